@@ -6,9 +6,11 @@
 #   C static   the same source linked statically (cc -O2 -static): the floor,
 #              a process that does almost nothing beyond its own work.
 # car_report is built with the run preset, as a user builds it, which needs
-# no GoogleTest. Every program runs in the same empty environment, so the
-# figures do not depend on the caller's: the size of the environment alone
-# changes the instructions a process retires.
+# no GoogleTest, and must be static, as it ships. "car_report dynamic", the
+# same program linked dynamically, shows what linking it statically saves.
+# Every program runs in the same empty environment, so the figures do not
+# depend on the caller's: the size of the environment alone changes the
+# instructions a process retires.
 # Exits 1 when a ratio to C dynamic misses its goal, 2 when a step fails.
 #
 # usage: bench/run.sh [ROUNDS]   (timed runs of each program, 30 to 100000,
@@ -60,10 +62,21 @@ mkdir -p "$out"
 echo "Building car_report (run preset) and the C references..." >&2
 cmake --preset run >/dev/null || step_failed "configuring the run preset"
 cmake --build build/run --target car_report >/dev/null || step_failed "building car_report"
+# A dynamic car_report is not the program that ships, and set against the
+# dynamic one below it would compare a program with itself.
+if ! cmake -DREADELF=readelf -DPROGRAM=build/run/app/car_report -P tests/check_static.cmake &>/dev/null; then
+    echo "bench: build/run/app/car_report is linked dynamically, as the run preset links it where" \
+        "the toolchain cannot link statically; the figures are for the static program that" \
+        "ships (install the static C and C++ libraries, then: cmake --preset run --fresh)" >&2
+    exit 2
+fi
+cmake --preset run -B "$out/dynamic" -DCAR_REPORT_STATIC_LINK=OFF >/dev/null ||
+    step_failed "configuring the dynamic car_report"
+cmake --build "$out/dynamic" --target car_report >/dev/null || step_failed "building the dynamic car_report"
 cc -O2 -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
 cc -O2 -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
 
-programs=("$root/build/run/app/car_report" "$out/c_dynamic" "$out/c_static")
+programs=("$root/build/run/app/car_report" "$out/dynamic/app/car_report" "$out/c_dynamic" "$out/c_static")
 
 # Timing programs that print different things would compare nothing.
 for program in "${programs[@]}"; do
@@ -138,21 +151,22 @@ awk \
         while (n-- > 0) text = text "-"
         return text
     }
-    # One figure of the three programs: car_report, C dynamic, C static.
+    # One figure of the four programs: car_report, car_report dynamic, C
+    # dynamic, C static; the ratios are car_report'"'"'s to the C programs.
     function row(name, values, unit, goal,   v, ratio_d, ratio_s, verdict) {
         split(values, v, " ")
-        ratio_d = v[1] / v[2]
-        ratio_s = v[1] / v[3]
+        ratio_d = v[1] / v[3]
+        ratio_s = v[1] / v[4]
         verdict = goal ? (ratio_d <= 1.0 ? "ok" : "MISSED") : "-"
         if (goal && ratio_d > 1.0) missed = 1
-        printf "| %-34s | %12s | %12s | %12s | %9.2f | %-6s | %8.2f |\n", name,
-               v[1] unit, v[2] unit, v[3] unit, ratio_d, verdict, ratio_s
+        printf "| %-34s | %12s | %18s | %12s | %12s | %9.2f | %-6s | %8.2f |\n", name,
+               v[1] unit, v[2] unit, v[3] unit, v[4] unit, ratio_d, verdict, ratio_s
     }
     BEGIN {
-        printf "| %-34s | %12s | %12s | %12s | %9s | %-6s | %8s |\n", "figure", "car_report",
-               "C dynamic", "C static", "/ dynamic", "goal", "/ static"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(13) ":",
-               dashes(13) ":", dashes(10) ":", dashes(8), dashes(9) ":"
+        printf "| %-34s | %12s | %18s | %12s | %12s | %9s | %-6s | %8s |\n", "figure",
+               "car_report", "car_report dynamic", "C dynamic", "C static", "/ dynamic", "goal", "/ static"
+        printf "|%s|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(19) ":",
+               dashes(13) ":", dashes(13) ":", dashes(10) ":", dashes(8), dashes(9) ":"
         row("instructions retired (callgrind)", ins, "", 1)
         row("wall time, median of " rounds " runs", wall, " us", 1)
         row("peak resident memory, median of " rss_runs, rss, " KiB", 1)
