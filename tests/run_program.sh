@@ -5,7 +5,9 @@
 # usage: run_program.sh CASE PROGRAM EXPECTED_REPORT [EMULATOR...]
 #   EMULATOR, in a cross build, is the command line that runs PROGRAM; with
 #   TARGET_OS=windows in the environment, lines are expected to end in CR LF.
-#   report              no arguments: stdout is the expected report, stderr empty, exit 0
+#   report              no arguments: stdout is the expected report, stderr empty, exit 0;
+#                       with REPORT_COPY naming the source of PROGRAM, a copy of the
+#                       report apart from car_report, a mismatch asks to change it
 #   arguments           arguments are ignored: the same as "report"
 #   environment         a locale that groups digits, a far time zone and an otherwise
 #                       bare environment change nothing: the same as "report"
@@ -23,9 +25,12 @@
 #                       without symbols that prints the report, its manual page, the
 #                       license and the README; needs CMAKE_COMMAND, BUILD_DIR, NM,
 #                       MAN_PAGE and SOURCE_DIR in the environment
-#   manual              the manual page (MAN_PAGE) holds to the program: each example
-#                       prints what the page shows, the exit statuses it lists are the
-#                       program's, and its diagnostic is the program's error line
+#   manual              the manual page (MAN_PAGE, made from MAN_PAGE_SOURCE) holds to the
+#                       program: each example prints what the page shows, the exit
+#                       statuses it lists are the program's, and its diagnostic is the
+#                       program's error line
+#   readme              the report shown in README.md (in SOURCE_DIR), its first text
+#                       block, is the expected report byte for byte
 #   manual-lint         mandoc finds nothing to say about the page, at its style level,
 #                       and lexgrog reads its NAME line, as whatis and apropos do
 #
@@ -34,7 +39,14 @@ set -euo pipefail
 
 case_name=$1
 program=$2
-expected_report=$3
+report_file=$3
+expected_report=$report_file
+# The report's one source, named as a developer finds it: from the sources.
+report_source=$report_file
+if [[ -n ${SOURCE_DIR:-} ]]; then
+    report_source=${report_file#"$SOURCE_DIR/"}
+fi
+report_name=$report_source
 emulator=("${@:4}")
 run=("${emulator[@]}" "$program")
 target_os=${TARGET_OS:-}
@@ -54,6 +66,7 @@ if [[ $target_os == windows ]]; then
     line_end_name="CR LF"
     sed 's/$/\r/' "$expected_report" >"$work/expected_report"
     expected_report="$work/expected_report"
+    report_name="$report_name, with CR LF line ends"
 fi
 
 failures=0
@@ -67,14 +80,15 @@ skip() {
     exit "$skip_status"
 }
 
-# Compares a captured stream with the bytes it should hold; on a mismatch
-# shows a diff of the two with invisible characters made visible (cat -A:
-# "$" marks each line end, so a lost trailing space shows).
+# Compares a captured stream with the bytes it should hold, from the file
+# named $4 if there is one; on a mismatch shows a diff of the two with
+# invisible characters made visible (cat -A: "$" marks each line end, so a
+# lost trailing space shows).
 expect_bytes() {
-    local what=$1 actual=$2 expected=$3
+    local what=$1 actual=$2 expected=$3 expected_name=${4:-}
     if ! cmp -s "$expected" "$actual"; then
-        fail "$what differs from what was expected (lines end in $line_end_name here)"
-        diff -u --label "expected $what" --label "actual $what" \
+        fail "$what differs from ${expected_name:-what was expected} (lines end in $line_end_name here)"
+        diff -u --label "${expected_name:-expected $what}" --label "actual $what" \
             <(cat -A "$expected") <(cat -A "$actual") >&2 || true
     fi
 }
@@ -97,7 +111,11 @@ run_report_case() {
     local status=0
     "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
     expect_status "$status" 0
-    expect_bytes stdout "$work/stdout" "$expected_report"
+    local failures_before=$failures
+    expect_bytes stdout "$work/stdout" "$expected_report" "$report_name"
+    if ((failures > failures_before)) && [[ -n ${REPORT_COPY:-} ]]; then
+        fail "$REPORT_COPY holds a copy of the report: change it to print $report_source"
+    fi
     expect_no_stderr
 }
 
@@ -124,6 +142,12 @@ open_broken_pipe() {
     exec {both}<>"$work/pipe"
     exec {writer}>"$work/pipe"
     exec {both}<&-
+}
+
+# The manual page's source, to name in a failure: the file to change.
+page_source() {
+    local source=${MAN_PAGE_SOURCE:-$MAN_PAGE}
+    echo "${source#"${SOURCE_DIR:-}/"}"
 }
 
 # Prints the lines of section $2 of manual page $1, without its heading.
@@ -172,7 +196,7 @@ writes)
     strace -o "$work/trace" -e trace=write "${run[@]}" >"$work/stdout" 2>"$work/stderr" ||
         status=$?
     expect_status "$status" 0
-    expect_bytes stdout "$work/stdout" "$expected_report"
+    expect_bytes stdout "$work/stdout" "$expected_report" "$report_name"
     writes=$(count_writes 1 "$work/trace")
     ((writes == 1)) || fail "the report took $writes write calls, expected 1"
 
@@ -263,12 +287,19 @@ install)
             expect_bytes "installed ${document%%=*}" "$installed_document" "${document#*=}"
         fi
     done
+    # The README's relative links lead to documents installed beside it.
+    docdir=$prefix/share/doc/car_report
+    while IFS= read -r link; do
+        [[ $link == *:* || $link == '#'* || -e $docdir/${link%%#*} ]] ||
+            fail "the installed README.md links to $link, which is not installed beside it"
+    done < <(grep -oE '\]\([^)]+\)' "$docdir/README.md" | sed -e 's/^](//' -e 's/)$//')
     ;;
 manual)
     if ((${#emulator[@]} > 0)); then
         skip "the page's examples are commands for a Unix shell"
     fi
     page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
+    source_page=$(page_source)
     # Each example is a line "$ command", then what it prints, up to the next
     # command or the end of its block. They run with this build's program.
     mkdir "$work/bin"
@@ -280,16 +311,17 @@ manual)
             printf '%s\n' "${line#\$ }" >"$work/command.$examples"
             : >"$work/expected.$examples"
         elif ((examples == 0)); then
-            fail "the page shows output before any command: $line"
+            fail "$source_page shows output before any command: $line"
         else
             printf '%s\n' "$line" >>"$work/expected.$examples"
         fi
     done < <(page_examples "$page")
-    ((examples > 0)) || fail "the page shows no example"
+    ((examples > 0)) || fail "$source_page shows no example"
     for ((i = 1; i <= examples; i++)); do
         command=$(<"$work/command.$i")
         PATH="$work/bin:$PATH" bash -c "$command" >"$work/actual.$i" 2>&1 || true
-        expect_bytes "output of the example '$command'" "$work/actual.$i" "$work/expected.$i"
+        expect_bytes "output of the example '$command'" "$work/actual.$i" "$work/expected.$i" \
+            "what $source_page shows"
     done
 
     # The exit statuses listed (".TP" then ".B <status>") are the program's.
@@ -299,7 +331,7 @@ manual)
     "${run[@]}" >/dev/full 2>"$work/stderr" || status=$?
     listed=$(page_section "$page" "EXIT STATUS" | awk 'previous == ".TP" && $1 == ".B" { print $2 } { previous = $0 }' | sort -n | xargs)
     [[ $listed == "$success $status" ]] ||
-        fail "the page lists the exit statuses '$listed'; the program ends with $success and $status"
+        fail "$source_page lists the exit statuses '$listed'; the program ends with $success and $status"
 
     # The diagnostic, with and without its reason, is the line the program writes.
     cause="No space left on device"
@@ -308,21 +340,29 @@ manual)
     without_reason=$(sed -n 's/^\.B \(.*\)$/\1/p' <<<"$diagnostics")
     line=$(<"$work/stderr")
     [[ -n $with_reason && $with_reason$cause == "$line" ]] ||
-        fail "the page's diagnostic '${with_reason}reason' is not the program's line '$line'"
+        fail "$source_page's diagnostic '${with_reason}reason' is not the program's line '$line'"
     [[ $without_reason == "${line%": $cause"}" ]] ||
-        fail "the page's diagnostic without a reason '$without_reason' is not the program's line '${line%": $cause"}'"
+        fail "$source_page's diagnostic without a reason '$without_reason' is not the program's line '${line%": $cause"}'"
     ;;
 manual-lint)
     command -v mandoc >/dev/null || skip "mandoc is missing (Debian package mandoc)"
     command -v lexgrog >/dev/null || skip "lexgrog is missing (Debian package man-db)"
     page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
+    source_page=$(page_source)
     if ! mandoc -T lint -W all "$page" >"$work/lint" 2>&1 || [[ -s $work/lint ]]; then
         cat "$work/lint" >&2
-        fail "mandoc finds fault with the page"
+        fail "mandoc finds fault with the page made from $source_page"
     fi
-    whatis=$(lexgrog "$page") || fail "lexgrog cannot read the page's NAME line"
+    whatis=$(lexgrog "$page") || fail "lexgrog cannot read the NAME line of $source_page"
     [[ $whatis == *': "car_report - '* ]] ||
-        fail "whatis would not find car_report under its own name: $whatis"
+        fail "whatis would not find car_report under its own name in $source_page: $whatis"
+    ;;
+readme)
+    # The first text block of the user's page shows the report.
+    readme=${SOURCE_DIR:?SOURCE_DIR must name the sources}/README.md
+    awk '/^```text$/ { inside = 1; next } inside && /^```$/ { exit } inside' "$readme" >"$work/readme_report"
+    expect_bytes "README.md's report block" "$work/readme_report" "$report_file" "$report_source"
+    ((failures == 0)) || fail "README.md's report block is a copy of the report: change it to match $report_source"
     ;;
 *)
     echo "unknown case: $case_name" >&2
