@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs one linter on the files of its kind that git lists in the sources.
+#
+# usage: lint.sh clang-format|clang-tidy|shellcheck
+#   clang-format  C and C++ sources, with the repository's .clang-format
+#   clang-tidy    the C++ sources of the program and its tests, with the
+#                 repository's .clang-tidy and BUILD_DIR's compile commands;
+#                 not the canaries, which are faulty on purpose
+#   shellcheck    the shell scripts, CI's among them
+# SOURCE_DIR (and BUILD_DIR for clang-tidy) come from the environment.
+#
+# Fails on a finding, when git lists no file to check, and when a tool is
+# missing, naming its Debian package.
+set -euo pipefail
+
+tool=$1
+cd "${SOURCE_DIR:?SOURCE_DIR must name the sources}"
+
+case $tool in
+clang-format)
+    patterns=('*.cpp' '*.hpp' '*.c')
+    command=(clang-format --dry-run --Werror)
+    ;;
+clang-tidy)
+    patterns=('vehicle/*.cpp' 'app/*.cpp' 'tests/*.cpp' ':!tests/canaries/')
+    command=(clang-tidy --quiet -p "${BUILD_DIR:?BUILD_DIR must name the build}")
+    ;;
+shellcheck)
+    patterns=('*.sh' .ci/run)
+    command=(shellcheck)
+    ;;
+*)
+    echo "lint: unknown linter: $tool" >&2
+    exit 2
+    ;;
+esac
+
+# Each of these tools comes in the Debian package of its own name.
+for needed in git "$tool"; do
+    if ! command -v "$needed" >/dev/null; then
+        echo "lint: $needed is missing (Debian package $needed)" >&2
+        exit 1
+    fi
+done
+
+mapfile -t files < <(git ls-files -- "${patterns[@]}")
+if ((${#files[@]} == 0)); then
+    echo "lint: git lists no file for $tool in $SOURCE_DIR (${patterns[*]})" >&2
+    exit 1
+fi
+echo "$tool: ${#files[@]} files"
+"${command[@]}" "${files[@]}"
