@@ -2,11 +2,11 @@
 # Runs one linter on the files of its kind that git lists in the sources.
 #
 # usage: lint.sh clang-format|clang-tidy|shellcheck
-#   clang-format  C and C++ sources, with the repository's .clang-format
-#   clang-tidy    the C++ sources of the program and its tests, with the
-#                 repository's .clang-tidy and BUILD_DIR's compile commands;
-#                 not the canaries, which are faulty on purpose
-#   shellcheck    the shell scripts, CI's among them
+#   - clang-format: the C and C++ sources, with the repository's .clang-format
+#   - clang-tidy: the C++ sources of the program and its tests, with the
+#     repository's .clang-tidy and BUILD_DIR's compile commands; not the
+#     canaries, which are faulty on purpose
+#   - shellcheck: the shell scripts, CI's among them
 # SOURCE_DIR (and BUILD_DIR for clang-tidy) come from the environment.
 #
 # Fails on a finding, when git lists no file to check, and when a tool is
