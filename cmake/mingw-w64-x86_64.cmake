@@ -5,20 +5,14 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(mingw_triplet x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
-
-# Headers and libraries come from the target's tree only; tools from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(cross_triplet x86_64-w64-mingw32)
+set(cross_compiler_suffix -posix)
+include("${CMAKE_CURRENT_LIST_DIR}/cross_toolchain.cmake")
+set(CMAKE_RC_COMPILER ${cross_triplet}-windres)
 
 # Wine runs what the build makes: the tests, and the target run. Building the
 # program needs no Wine, so a missing wine64 is left for the tests to report.
+set(CAR_REPORT_EMULATOR_PACKAGE wine64)
 find_program(WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(WINE64 wine64)
 find_program(WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)

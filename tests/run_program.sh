@@ -295,15 +295,22 @@ install)
     done < <(grep -oE '\]\([^)]+\)' "$docdir/README.md" | sed -e 's/^](//' -e 's/)$//')
     ;;
 manual)
-    if ((${#emulator[@]} > 0)); then
+    if [[ $target_os == windows ]]; then
         skip "the page's examples are commands for a Unix shell"
     fi
     page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
     source_page=$(page_source)
     # Each example is a line "$ command", then what it prints, up to the next
-    # command or the end of its block. They run with this build's program.
+    # command or the end of its block. They run with this build's program,
+    # through the emulator in a cross build.
     mkdir "$work/bin"
-    ln -s "$(realpath "$program")" "$work/bin/car_report"
+    {
+        echo '#!/usr/bin/env bash'
+        printf 'exec'
+        printf ' %q' "${run[@]}"
+        echo ' "$@"'
+    } >"$work/bin/car_report"
+    chmod +x "$work/bin/car_report"
     examples=0
     while IFS= read -r line; do
         if [[ $line == '$ '* ]]; then
