@@ -23,16 +23,17 @@
 #                       nothing on stderr
 #   install             `cmake --install --strip` into a new prefix installs a program
 #                       without symbols that prints the report, its manual page, the
-#                       license and the README; needs CMAKE_COMMAND, BUILD_DIR, NM,
-#                       MAN_PAGE and SOURCE_DIR in the environment
+#                       license and the README, whose relative links lead to installed
+#                       documents; needs CMAKE_COMMAND, BUILD_DIR, NM, MAN_PAGE and
+#                       SOURCE_DIR in the environment
 #   manual              the manual page (MAN_PAGE, made from MAN_PAGE_SOURCE) holds to the
 #                       program: each example prints what the page shows, the exit
 #                       statuses it lists are the program's, and its diagnostic is the
 #                       program's error line
-#   readme              the report shown in README.md (in SOURCE_DIR), its first text
-#                       block, is the expected report byte for byte
 #   manual-lint         mandoc finds nothing to say about the page, at its style level,
 #                       and lexgrog reads its NAME line, as whatis and apropos do
+#   readme              the report shown in README.md (in SOURCE_DIR), its first text
+#                       block, is the expected report byte for byte
 #
 # Exits 0 when the case passed, 1 when it failed, 77 when it cannot be done here.
 set -euo pipefail
