@@ -2,8 +2,8 @@
 #   ON            statically, or configure stops: a release archive's program
 #                 must start on any machine of its kind
 #   IF_SUPPORTED  statically where this toolchain can link a static C++
-#                 program, dynamically elsewhere (macOS, a Linux without the
-#                 static C and C++ libraries), saying so in one line
+#                 program, dynamically elsewhere (a Linux without the static
+#                 C and C++ libraries, for one), saying so in one line
 #   OFF           dynamically
 # Tries the link at configure time, as CMake's own checks do, and sets
 #   CAR_REPORT_LINKS_STATICALLY           ON or OFF
