@@ -64,7 +64,7 @@ cmake --preset run >/dev/null || step_failed "configuring the run preset"
 cmake --build build/run --target car_report >/dev/null || step_failed "building car_report"
 # A dynamic car_report is not the program that ships, and set against the
 # dynamic one below it would compare a program with itself.
-if ! cmake -DREADELF=readelf -DPROGRAM=build/run/app/car_report -P tests/check_static.cmake &>/dev/null; then
+if ! cmake -DREADELF=readelf -DPROGRAM=build/run/app/car_report -P tests/check_static.cmake >/dev/null; then
     echo "bench: build/run/app/car_report is linked dynamically, as the run preset links it where" \
         "the toolchain cannot link statically; the figures are for the static program that" \
         "ships (install the static C and C++ libraries, then: cmake --preset run --fresh)" >&2
