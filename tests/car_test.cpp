@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -61,7 +62,8 @@ private:
 };
 
 TEST_F(CarOutput, ConstructingAndDestroyingWritesNothing) {
-    { const Car car(1920, "Fiat", "136p", 2552); }
+    std::optional<Car> car(std::in_place, 1920, "Fiat", "136p", 2552);
+    car.reset();
     EXPECT_EQ(take(), "");
 }
 
