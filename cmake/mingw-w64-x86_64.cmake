@@ -12,15 +12,24 @@ set(CMAKE_RC_COMPILER ${cross_triplet}-windres)
 
 # Wine runs what the build makes: the tests, and the target run. Building the
 # program needs no Wine, so a missing wine64 is left for the tests to report.
+# Debian keeps the real programs in Wine's library folder, which moved from
+# /usr/lib/wine (wine64, wineserver64) to the multiarch one (wine,
+# wineserver); the PATH may hold only wrapper scripts, tried last.
 set(CAR_REPORT_EMULATOR_PACKAGE wine64)
-find_program(WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+set(wine_library_dirs /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine)
+find_program(WINE64 NAMES wine64 wine PATHS ${wine_library_dirs} NO_DEFAULT_PATH)
 find_program(WINE64 wine64)
-find_program(WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(WINESERVER NAMES wineserver64 wineserver PATHS ${wine_library_dirs} NO_DEFAULT_PATH)
 find_program(WINESERVER NAMES wineserver64 wineserver)
 if(WINE64 AND WINESERVER)
     # A Wine prefix of the build's own, which a test build makes; no Wine
-    # chatter on standard error, where the tests read the program's diagnostics.
+    # chatter on standard error, where the tests read the program's
+    # diagnostics. Newer Wine looks for a display server under
+    # XDG_RUNTIME_DIR, and complains where it is unset, as in CI: give it a
+    # folder of the build, which the tests make.
     set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-    set(WINE_ENVIRONMENT WINEDEBUG=-all "WINEPREFIX=${WINE_PREFIX}")
+    set(WINE_RUNTIME_DIR "${CMAKE_BINARY_DIR}/wine-runtime")
+    set(WINE_ENVIRONMENT WINEDEBUG=-all "WINEPREFIX=${WINE_PREFIX}"
+                         "XDG_RUNTIME_DIR=${WINE_RUNTIME_DIR}")
     set(CMAKE_CROSSCOMPILING_EMULATOR env ${WINE_ENVIRONMENT} "${WINE64}")
 endif()

@@ -7,7 +7,9 @@
 #   TARGET_OS=windows in the environment, lines are expected to end in CR LF.
 #   report              no arguments: stdout is the expected report, stderr empty, exit 0;
 #                       with REPORT_COPY naming the source of PROGRAM, a copy of the
-#                       report apart from car_report, a mismatch asks to change it
+#                       report apart from car_report, a mismatch asks to change it;
+#                       skipped when MISSING_EMULATOR names the Debian package of the
+#                       emulator this cross build's program needs
 #   arguments           arguments are ignored: the same as "report"
 #   environment         a locale that groups digits, a far time zone and an otherwise
 #                       bare environment change nothing: the same as "report"
@@ -21,11 +23,14 @@
 #   broken-pipe         stdout is a pipe nobody reads, SIGPIPE ignored: exit 1 and one line
 #   broken-pipe-default the same with SIGPIPE at its default: killed by the signal,
 #                       nothing on stderr
-#   install             `cmake --install --strip` into a new prefix installs a program
-#                       without symbols that prints the report, its manual page, the
-#                       license and the README, whose relative links lead to installed
-#                       documents; needs CMAKE_COMMAND, BUILD_DIR, NM, MAN_PAGE and
-#                       SOURCE_DIR in the environment
+#   install             `cmake --install --strip` into a new prefix installs the tree
+#                       that "tree" checks, and its program prints the report; needs
+#                       CMAKE_COMMAND and BUILD_DIR in the environment
+#   tree                the install tree that holds PROGRAM (as its bin/ entry), as
+#                       unpacked from a release archive: the program without symbols,
+#                       its manual page, the license and the README, whose relative
+#                       links lead to documents installed beside it; needs NM, MAN_PAGE
+#                       and SOURCE_DIR in the environment
 #   manual              the manual page (MAN_PAGE, made from MAN_PAGE_SOURCE) holds to the
 #                       program: each example prints what the page shows, the exit
 #                       statuses it lists are the program's, and its diagnostic is the
@@ -111,13 +116,52 @@ expect_no_stderr() {
 run_report_case() {
     local status=0
     "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+    if ((status == 126 || status == 127)); then
+        fail "could not start $* (exit status $status):"
+        cat "$work/stderr" >&2
+        return
+    fi
     expect_status "$status" 0
     local failures_before=$failures
     expect_bytes stdout "$work/stdout" "$expected_report" "$report_name"
-    if ((failures > failures_before)) && [[ -n ${REPORT_COPY:-} ]]; then
+    # Only a program that ran well and printed another report holds a wrong copy.
+    if ((failures > failures_before && status == 0)) && [[ -n ${REPORT_COPY:-} ]]; then
         fail "$REPORT_COPY holds a copy of the report: change it to print $report_source"
     fi
     expect_no_stderr
+}
+
+# Checks the install tree under prefix $1, whose program is $2: the program
+# without symbols, and the documents that go with it.
+check_install_tree() {
+    local prefix=$1 installed=$2
+    # nm lists no symbol of a stripped program, and says so on stderr; an nm
+    # that fails proves nothing.
+    if ! "${NM:?NM must name the nm of the build}" "$installed" >"$work/symbols" 2>"$work/nm.log"; then
+        cat "$work/nm.log" >&2
+        fail "$NM could not read $installed"
+    elif [[ -s $work/symbols ]]; then
+        fail "the installed program $installed still has its symbols"
+    fi
+    # The manual page, the license and the user's page go with the program.
+    local document installed_document
+    for document in "share/man/man1/$(basename "${MAN_PAGE:?MAN_PAGE must name the manual page of the build}")=$MAN_PAGE" \
+        "share/doc/car_report/LICENSE=${SOURCE_DIR:?SOURCE_DIR must name the sources}/LICENSE" \
+        "share/doc/car_report/README.md=$SOURCE_DIR/README.md"; do
+        installed_document=$prefix/${document%%=*}
+        if [[ ! -f $installed_document ]]; then
+            fail "nothing installed as ${document%%=*}"
+        else
+            expect_bytes "installed ${document%%=*}" "$installed_document" "${document#*=}"
+        fi
+    done
+    # The README's relative links lead to documents installed beside it.
+    local docdir=$prefix/share/doc/car_report link
+    [[ -f $docdir/README.md ]] || return 0
+    while IFS= read -r link; do
+        [[ $link == *:* || $link == '#'* || -e $docdir/${link%%#*} ]] ||
+            fail "the installed README.md links to $link, which is not installed beside it"
+    done < <(grep -oE '\]\([^)]+\)' "$docdir/README.md" | sed -e 's/^](//' -e 's/)$//')
 }
 
 # Checks the outcome of a run whose report could not be written: status 1
@@ -168,9 +212,24 @@ count_writes() {
     grep -c "^write($1," "$2" || true
 }
 
+# A program or an emulator that cannot be found would fail every case with a
+# shell's message; say plainly what is missing.
+if [[ ! -f $program ]]; then
+    echo "FAIL [$case_name]: there is no program $program" >&2
+    exit 1
+fi
+if ((${#emulator[@]} > 0)) && ! command -v "${emulator[0]}" >/dev/null; then
+    echo "FAIL [$case_name]: there is no emulator ${emulator[0]} to run $program" >&2
+    exit 1
+fi
+
 status=0
 case $case_name in
 report)
+    if [[ -n ${MISSING_EMULATOR:-} ]]; then
+        skip "this cross build's program runs only under an emulator, and none was found" \
+            "(Debian package $MISSING_EMULATOR)"
+    fi
     run_report_case "${run[@]}"
     ;;
 arguments)
@@ -264,36 +323,16 @@ broken-pipe-default)
     ;;
 install)
     prefix="$work/prefix"
-    "$CMAKE_COMMAND" --install "$BUILD_DIR" --strip --prefix "$prefix" >"$work/install.log" ||
+    "${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}" --install "${BUILD_DIR:?BUILD_DIR must name the build}" \
+        --strip --prefix "$prefix" >"$work/install.log" ||
         { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
     installed="$prefix/bin/$(basename "$program")"
     [[ -x $installed ]] || { fail "no program installed as bin/$(basename "$program")"; exit 1; }
     run_report_case "${emulator[@]}" "$installed"
-    # nm lists no symbol of a stripped program, and says so on stderr; an nm
-    # that fails proves nothing.
-    if ! "${NM:?NM must name the nm of the build}" "$installed" >"$work/symbols" 2>"$work/nm.log"; then
-        cat "$work/nm.log" >&2
-        fail "$NM could not read the installed program"
-    elif [[ -s $work/symbols ]]; then
-        fail "the installed program still has its symbols"
-    fi
-    # The manual page, the license and the user's page go with the program.
-    for document in "share/man/man1/$(basename "$MAN_PAGE")=$MAN_PAGE" \
-        "share/doc/car_report/LICENSE=${SOURCE_DIR:?SOURCE_DIR must name the sources}/LICENSE" \
-        "share/doc/car_report/README.md=$SOURCE_DIR/README.md"; do
-        installed_document=$prefix/${document%%=*}
-        if [[ ! -f $installed_document ]]; then
-            fail "nothing installed as ${document%%=*}"
-        else
-            expect_bytes "installed ${document%%=*}" "$installed_document" "${document#*=}"
-        fi
-    done
-    # The README's relative links lead to documents installed beside it.
-    docdir=$prefix/share/doc/car_report
-    while IFS= read -r link; do
-        [[ $link == *:* || $link == '#'* || -e $docdir/${link%%#*} ]] ||
-            fail "the installed README.md links to $link, which is not installed beside it"
-    done < <(grep -oE '\]\([^)]+\)' "$docdir/README.md" | sed -e 's/^](//' -e 's/)$//')
+    check_install_tree "$prefix" "$installed"
+    ;;
+tree)
+    check_install_tree "$(dirname "$(dirname "$program")")" "$program"
     ;;
 manual)
     if [[ $target_os == windows ]]; then

@@ -10,7 +10,7 @@
 #            for it, then Wine's own services in it; otherwise the first test
 #            would start them, and CTest would wait for them to end
 #   cleanup  stops that wineserver
-# WINEPREFIX (and WINEDEBUG) come from the environment.
+# WINEPREFIX, XDG_RUNTIME_DIR (and WINEDEBUG) come from the environment.
 set -euo pipefail
 
 step=$1
@@ -27,13 +27,21 @@ boot() {
     fi
 }
 
+# Makes the folder that XDG_RUNTIME_DIR names, the user's own, as Wine expects.
+runtime_dir() {
+    mkdir -p "${XDG_RUNTIME_DIR:?XDG_RUNTIME_DIR must name a folder of the build}"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 case $step in
 prefix)
     mkdir -p "${WINEPREFIX:?WINEPREFIX must name the prefix of the build}"
+    runtime_dir
     boot
     "$wineserver" -w
     ;;
 setup)
+    runtime_dir
     "$wineserver" -p60 </dev/null >/dev/null 2>&1
     boot
     ;;
