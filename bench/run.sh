@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Measures car_report side by side with the plain C program that prints the
-# same report, linked two ways, and prints one table of figures and ratios:
-#   C dynamic  the C program as a user would build it (cc -O2): the yardstick,
-#              which car_report must not cost more than (ratio at most 1.0);
-#   C static   the same source linked statically (cc -O2 -static): the floor,
-#              a process that does almost nothing beyond its own work.
-# car_report is built with the run preset, as a user builds it, which needs
-# no GoogleTest, and must be static, as it ships. "car_report dynamic", the
-# same program linked dynamically, shows what linking it statically saves.
-# Every program runs in the same empty environment, so the figures do not
-# depend on the caller's: the size of the environment alone changes the
-# instructions a process retires.
-# Exits 1 when a ratio to C dynamic misses its goal, 2 when a step fails.
+# Measures car_report as it ships side by side with the plain C program that
+# prints the same report, and prints one table of figures and ratios:
+#   C dynamic  the C program as a user would build it (cc -O2): the yardstick.
+#              The goal: car_report retires at most 0.95 of its instructions.
+#   C floor    the cheapest C build of the same toolchain, static or static
+#              PIE: a process that does almost nothing beyond its own work.
+# car_report is built with the package preset, as the release archive ships
+# it (static, hardened), which needs no GoogleTest. Every program runs in the
+# same empty environment, so the figures do not depend on the caller's: the
+# size of the environment alone changes the instructions a process retires.
+# Instructions are counted, not timed, so the goal holds on any machine;
+# wall time and memory are shown for reading, without a verdict.
+# Exits 1 when car_report misses its goal, 2 when a step fails.
 #
 # usage: bench/run.sh [ROUNDS]   (timed runs of each program, 30 to 100000,
 #                                 default 201); works from any directory
@@ -48,6 +48,7 @@ require make make
 require cc gcc
 require valgrind valgrind
 require hyperfine hyperfine
+require jq jq
 if ! /usr/bin/time --version 2>&1 | grep -q GNU; then
     echo "bench: GNU time not found at /usr/bin/time; install the Debian package 'time'" >&2
     missing=1
@@ -59,27 +60,21 @@ hyperfine=$(command -v hyperfine)
 out="$root/build/bench"
 mkdir -p "$out"
 
-echo "Building car_report (run preset) and the C references..." >&2
-cmake --preset run >/dev/null || step_failed "configuring the run preset"
-cmake --build build/run --target car_report >/dev/null || step_failed "building car_report"
-# A dynamic car_report is not the program that ships, and set against the
-# dynamic one below it would compare a program with itself.
-if ! cmake -DREADELF=readelf -DPROGRAM=build/run/app/car_report -P tests/check_static.cmake >/dev/null; then
-    echo "bench: build/run/app/car_report is linked dynamically, as the run preset links it where" \
-        "the toolchain cannot link statically; the figures are for the static program that" \
-        "ships (install the static C and C++ libraries, then: cmake --preset run --fresh)" >&2
-    exit 2
-fi
-cmake --preset run -B "$out/dynamic" -DCAR_REPORT_STATIC_LINK=OFF >/dev/null ||
-    step_failed "configuring the dynamic car_report"
-cmake --build "$out/dynamic" --target car_report >/dev/null || step_failed "building the dynamic car_report"
+echo "Building car_report (package preset) and the C references..." >&2
+cmake --preset package >/dev/null || step_failed "configuring the package preset"
+cmake --build --preset package --target car_report >/dev/null || step_failed "building car_report"
 cc -O2 -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
 cc -O2 -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
-
-programs=("$root/build/run/app/car_report" "$out/dynamic/app/car_report" "$out/c_dynamic" "$out/c_static")
+# Which of the two static builds costs less depends on the toolchain; a
+# toolchain without static PIE, or packed relocations, leaves it out.
+floors=("$out/c_static")
+if cc -O2 -fPIE -static-pie -Wl,-z,pack-relative-relocs,--fatal-warnings -o "$out/c_static_pie" \
+    bench/reference_report.c 2>/dev/null; then
+    floors+=("$out/c_static_pie")
+fi
 
 # Timing programs that print different things would compare nothing.
-for program in "${programs[@]}"; do
+for program in "$root/build/package/app/car_report" "$out/c_dynamic" "${floors[@]}"; do
     if ! env -i "$program" | cmp -s - tests/expected_report.txt; then
         echo "bench: $program does not print the expected report; nothing timed" >&2
         exit 2
@@ -110,10 +105,18 @@ median() {
 }
 
 echo "Counting instructions..." >&2
-ins=()
-for program in "${programs[@]}"; do
-    ins+=("$(instructions "$program")")
+floor=
+for program in "${floors[@]}"; do
+    count=$(instructions "$program")
+    if [[ -z $floor ]] || ((count < floor_ins)); then
+        floor=$program
+        floor_ins=$count
+    fi
 done
+floor_name=${floor##*/c_}
+floor_name=${floor_name//_/-}
+programs=("$root/build/package/app/car_report" "$out/c_dynamic" "$floor")
+ins=("$(instructions "${programs[0]}")" "$(instructions "${programs[1]}")" "$floor_ins")
 
 echo "Timing $rounds runs of each after $warmup warm-up runs..." >&2
 # hyperfine runs each program directly (-N, no shell), in its own environment:
@@ -121,9 +124,11 @@ echo "Timing $rounds runs of each after $warmup warm-up runs..." >&2
 env -i "$hyperfine" -N --style none --warmup "$warmup" --runs "$rounds" \
     --export-json "$out/times.json" -- "${programs[@]}" >/dev/null ||
     step_failed "hyperfine"
-# The median of each program, in seconds, in the order they were given.
-mapfile -t wall < <(grep -o '"median": *[0-9.e+-]*' "$out/times.json" |
-    awk '{ printf "%.0f\n", $2 * 1e6 }')
+# The median wall time of each program, in microseconds, in the order they
+# were given: hyperfine 1 writes it as "median", hyperfine 2 in a summary of
+# each measure.
+mapfile -t wall < <(jq -r '.results[] | .summary.time_wall_clock.median // .median
+    | . * 1e6 | round' "$out/times.json") || step_failed "reading hyperfine's results"
 ((${#wall[@]} == ${#programs[@]})) || step_failed "reading hyperfine's medians"
 
 echo "Measuring peak memory..." >&2
@@ -146,30 +151,33 @@ done
 
 awk \
     -v ins="${ins[*]}" -v wall="${wall[*]}" -v rss="${rss[*]}" -v size="${size[*]}" \
-    -v rounds="$rounds" -v rss_runs="$rss_runs" '
+    -v rounds="$rounds" -v rss_runs="$rss_runs" -v floor="C floor ($floor_name)" -v goal=0.95 '
     function dashes(n,   text) {
         while (n-- > 0) text = text "-"
         return text
     }
-    # One figure of the four programs: car_report, car_report dynamic, C
-    # dynamic, C static; the ratios are car_report'"'"'s to the C programs.
-    function row(name, values, unit, goal,   v, ratio_d, ratio_s, verdict) {
+    # One figure of car_report, C dynamic and the C floor; the ratios are
+    # car_report'"'"'s to the C programs, the verdict only where there is a goal.
+    function row(name, values, unit, has_goal,   v, ratio_d, ratio_f, verdict) {
         split(values, v, " ")
-        ratio_d = v[1] / v[3]
-        ratio_s = v[1] / v[4]
-        verdict = goal ? (ratio_d <= 1.0 ? "ok" : "MISSED") : "-"
-        if (goal && ratio_d > 1.0) missed = 1
-        printf "| %-34s | %12s | %18s | %12s | %12s | %9.2f | %-6s | %8.2f |\n", name,
-               v[1] unit, v[2] unit, v[3] unit, v[4] unit, ratio_d, verdict, ratio_s
+        ratio_d = v[1] / v[2]
+        ratio_f = v[1] / v[3]
+        verdict = "-"
+        if (has_goal) {
+            verdict = ratio_d <= goal ? "ok" : "MISSED"
+            if (ratio_d > goal) missed = 1
+        }
+        printf "| %-34s | %12s | %12s | %20s | %9.2f | %-12s | %7.2f |\n", name,
+               v[1] unit, v[2] unit, v[3] unit, ratio_d, verdict, ratio_f
     }
     BEGIN {
-        printf "| %-34s | %12s | %18s | %12s | %12s | %9s | %-6s | %8s |\n", "figure",
-               "car_report", "car_report dynamic", "C dynamic", "C static", "/ dynamic", "goal", "/ static"
-        printf "|%s|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(19) ":",
-               dashes(13) ":", dashes(13) ":", dashes(10) ":", dashes(8), dashes(9) ":"
+        printf "| %-34s | %12s | %12s | %20s | %9s | %-12s | %7s |\n", "figure",
+               "car_report", "C dynamic", floor, "/ dynamic", "goal <= " goal, "/ floor"
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(13) ":",
+               dashes(21) ":", dashes(10) ":", dashes(14), dashes(8) ":"
         row("instructions retired (callgrind)", ins, "", 1)
-        row("wall time, median of " rounds " runs", wall, " us", 1)
-        row("peak resident memory, median of " rss_runs, rss, " KiB", 1)
+        row("wall time, median of " rounds " runs", wall, " us", 0)
+        row("peak resident memory, median of " rss_runs, rss, " KiB", 0)
         row("binary size", size, " B", 0)
         exit missed
     }'

@@ -40,17 +40,19 @@ int main(int argc, char** argv) {
 function(release_accepts result)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMPILE;LINK")
     set(CMAKE_REQUIRED_QUIET ON)
-    set(CMAKE_REQUIRED_FLAGS -O2 -Werror ${car_report_release_compile_options} ${arg_COMPILE})
-    list(JOIN CMAKE_REQUIRED_FLAGS " " CMAKE_REQUIRED_FLAGS)
+    # As in the build, the compile options reach the compile line alone, which
+    # CMAKE_REQUIRED_FLAGS would not (it reaches the link line too).
+    set(CMAKE_REQUIRED_DEFINITIONS -O2 -Werror ${car_report_release_compile_options} ${arg_COMPILE})
     set(CMAKE_REQUIRED_LINK_OPTIONS
         ${car_report_release_link_options} ${arg_LINK} LINKER:--fatal-warnings)
     # The result is cached under a name of these options' own.
     string(MAKE_C_IDENTIFIER "CAR_REPORT_ACCEPTS_${ARGN}" accepted)
-    check_cxx_source_compiles("${release_probe}" ${accepted})
+    # Some linkers warn of an option they ignore even with --fatal-warnings.
+    check_cxx_source_compiles("${release_probe}" ${accepted} FAIL_REGEX "[Ww]arning: ")
     set(${result} ${${accepted}} PARENT_SCOPE)
 endfunction()
 
-# usage: release_try(COMPILE option... | LINK option...)
+# usage: release_try([COMPILE option...] [LINK option...])
 # Adds the options where the toolchain takes them; else names them as left out.
 set(release_left_out "")
 macro(release_try)
@@ -60,8 +62,8 @@ macro(release_try)
         list(APPEND car_report_release_compile_options ${release_try_COMPILE})
         list(APPEND car_report_release_link_options ${release_try_LINK})
     else()
-        list(JOIN ARGN " " release_options)
-        string(REGEX REPLACE "^(COMPILE|LINK) " "" release_options "${release_options}")
+        string(JOIN " " release_options ${ARGN})
+        string(REGEX REPLACE "^(COMPILE|LINK) | LINK .*" "" release_options "${release_options}")
         list(APPEND release_left_out "${release_options}")
     endif()
 endmacro()
@@ -96,7 +98,9 @@ endif()
 release_try(COMPILE -ffunction-sections -fdata-sections LINK LINKER:--gc-sections)
 
 # Debian's hardening flags, for the target's processor.
-release_try(COMPILE -fstack-protector-strong)
+# MinGW's runtime keeps the stack protector in libssp, which the driver links
+# in when the option is given to the link too; elsewhere it changes nothing there.
+release_try(COMPILE -fstack-protector-strong LINK -fstack-protector-strong)
 release_try(COMPILE -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
     release_try(COMPILE -fcf-protection)

@@ -5,9 +5,10 @@
 # An ELF program must have no interpreter and no NEEDED entry, and be
 # position-independent, with full RELRO (read-only relocations, bound at
 # start), a stack that cannot execute, and a stack protector. A Windows
-# program may import only the system's own KERNEL32.dll and msvcrt.dll, and
-# must have the PE flags for a random base address, a high-entropy one, and
-# data that cannot execute.
+# program may import only DLLs of Windows itself: KERNEL32.dll, msvcrt.dll,
+# and ADVAPI32.dll, whose random numbers seed the stack protector; and it must
+# have the PE flags for a random base address, a high-entropy one, and data
+# that cannot execute.
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED OBJDUMP)
     set(command "${OBJDUMP}" --private-headers --section-headers "${PROGRAM}")
@@ -40,7 +41,7 @@ if(DEFINED OBJDUMP)
     foreach(import IN LISTS imports)
         string(REGEX REPLACE "^DLL Name: *" "" dll "${import}")
         string(TOLOWER "${dll}" dll_lower)
-        if(NOT dll_lower MATCHES "^(kernel32|msvcrt)\\.dll$")
+        if(NOT dll_lower MATCHES "^(kernel32|msvcrt|advapi32)\\.dll$")
             list(APPEND faults "is linked dynamically: imports ${dll}")
         endif()
     endforeach()
