@@ -97,9 +97,9 @@ endif()
 # program does not use of the static libraries.
 release_try(COMPILE -ffunction-sections -fdata-sections LINK LINKER:--gc-sections)
 
-# Debian's hardening flags, for the target's processor.
-# MinGW's runtime keeps the stack protector in libssp, which the driver links
-# in when the option is given to the link too; elsewhere it changes nothing there.
+# Debian's hardening flags, for the target's processor. MinGW's runtime keeps
+# the stack protector in libssp, which the driver links in when the link is
+# given the option too; elsewhere that changes nothing.
 release_try(COMPILE -fstack-protector-strong LINK -fstack-protector-strong)
 release_try(COMPILE -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
