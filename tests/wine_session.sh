@@ -3,8 +3,8 @@
 # wineserver its tests share.
 #
 # usage: wine_session.sh prefix|setup|cleanup WINE64 WINESERVER
-#   prefix   makes the Wine prefix, with Wine's messages in a log in it that
-#            is shown only if this fails
+#   prefix   makes the Wine prefix and Wine's runtime folder, with Wine's
+#            messages in a log in the prefix that is shown only if this fails
 #   setup    starts a wineserver that stays for 60 seconds after its last
 #            client, detached from the caller's output so that nothing waits
 #            for it, then Wine's own services in it; otherwise the first test
@@ -27,21 +27,16 @@ boot() {
     fi
 }
 
-# Makes the folder that XDG_RUNTIME_DIR names, the user's own, as Wine expects.
-runtime_dir() {
-    mkdir -p "${XDG_RUNTIME_DIR:?XDG_RUNTIME_DIR must name a folder of the build}"
-    chmod 700 "$XDG_RUNTIME_DIR"
-}
-
 case $step in
 prefix)
     mkdir -p "${WINEPREFIX:?WINEPREFIX must name the prefix of the build}"
-    runtime_dir
+    # The folder that XDG_RUNTIME_DIR names, the user's own, as Wine expects.
+    mkdir -p "${XDG_RUNTIME_DIR:?XDG_RUNTIME_DIR must name a folder of the build}"
+    chmod 700 "$XDG_RUNTIME_DIR"
     boot
     "$wineserver" -w
     ;;
 setup)
-    runtime_dir
     "$wineserver" -p60 </dev/null >/dev/null 2>&1
     boot
     ;;
