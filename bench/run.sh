@@ -63,6 +63,7 @@ mkdir -p "$out"
 echo "Building car_report (package preset) and the C references..." >&2
 cmake --preset package >/dev/null || step_failed "configuring the package preset"
 cmake --build --preset package --target car_report >/dev/null || step_failed "building car_report"
+car_report=$root/build/package/app/car_report
 cc -O2 -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
 cc -O2 -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
 # Which of the two static builds costs less depends on the toolchain; a
@@ -74,7 +75,7 @@ if cc -O2 -fPIE -static-pie -Wl,-z,pack-relative-relocs,--fatal-warnings -o "$ou
 fi
 
 # Timing programs that print different things would compare nothing.
-for program in "$root/build/package/app/car_report" "$out/c_dynamic" "${floors[@]}"; do
+for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
     if ! env -i "$program" | cmp -s - tests/expected_report.txt; then
         echo "bench: $program does not print the expected report; nothing timed" >&2
         exit 2
@@ -115,7 +116,7 @@ for program in "${floors[@]}"; do
 done
 floor_name=${floor##*/c_}
 floor_name=${floor_name//_/-}
-programs=("$root/build/package/app/car_report" "$out/c_dynamic" "$floor")
+programs=("$car_report" "$out/c_dynamic" "$floor")
 ins=("$(instructions "${programs[0]}")" "$(instructions "${programs[1]}")" "$floor_ins")
 
 echo "Timing $rounds runs of each after $warmup warm-up runs..." >&2
