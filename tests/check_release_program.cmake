@@ -19,7 +19,8 @@ endif()
 execute_process(COMMAND ${command} OUTPUT_VARIABLE headers ERROR_VARIABLE errors
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Could not read ${PROGRAM} (${status}): ${command}\n${errors}")
+    list(GET command 0 tool)
+    message(FATAL_ERROR "${tool} could not read ${PROGRAM}: ${status}\n${errors}")
 endif()
 
 set(faults "")
