@@ -5,8 +5,8 @@
 #              The goal: car_report retires at most 0.95 of its instructions.
 #   C floor    the cheapest C build of the same toolchain, static or static
 #              PIE: a process that does almost nothing beyond its own work.
-# car_report is built with the package preset, as the release archive ships
-# it (static, hardened), which needs no GoogleTest. Every program runs in the
+# car_report is built with the package preset and installed stripped, as the
+# release archive ships it (static, hardened), which needs no GoogleTest. Every program runs in the
 # same empty environment, so the figures do not depend on the caller's: the
 # size of the environment alone changes the instructions a process retires.
 # Instructions are counted, not timed, so the goal holds on any machine;
@@ -63,7 +63,11 @@ mkdir -p "$out"
 echo "Building car_report (package preset) and the C references..." >&2
 cmake --preset package >/dev/null || step_failed "configuring the package preset"
 cmake --build --preset package --target car_report >/dev/null || step_failed "building car_report"
-car_report=$root/build/package/app/car_report
+# The program as the archive holds it: installed without its symbols.
+rm -rf "$out/install"
+cmake --install build/package --strip --prefix "$out/install" >/dev/null ||
+    step_failed "installing car_report"
+car_report=$out/install/bin/car_report
 cc -O2 -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
 cc -O2 -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
 # Which of the two static builds costs less depends on the toolchain; a

@@ -1,13 +1,23 @@
-# How car_report is built to ship, with CAR_REPORT_RELEASE_BUILD:
-#   - linked statically, so that it starts on any machine of its kind, and
-#     without the loader resolving the C++ runtime's symbols at each start;
-#   - hardened as Debian builds its own programs (dpkg-buildflags with
-#     hardening=+all): position-independent (static PIE) on Linux, stack
-#     protector and stack clash protection, control-flow protection, fortified
-#     C library calls, format-string warnings as errors, full RELRO.
-# Each option is first tried on a small program with this toolchain, its
-# warnings taken as errors: an option it does not take cleanly is left out,
-# and configure names it. Configure stops only where no static program links.
+# How car_report is built to ship, with CAR_REPORT_RELEASE_BUILD: linked
+# statically, so that it starts on any machine of its kind without the loader
+# resolving the C++ runtime's symbols, and hardened with those of Debian's
+# hardening options (dpkg-buildflags, hardening=+all) that take effect in a
+# static program of this code. One fixed list per kind of target, below.
+#
+# Every option of a list is required: it is tried on a small program with
+# this toolchain, warnings as errors, and configure stops, naming it, where
+# the toolchain refuses it. An OPTIONAL one is left out with a line that says
+# so; nothing checks it and no page promises it.
+#
+# Debian's options that are left out, because they would change nothing:
+#   -fcf-protection (x86-64)   a static glibc program cannot carry the IBT and
+#       SHSTK property: Debian's static start files and libc.a lack it, so the
+#       linker drops it from the program.
+#   -fstack-clash-protection   no function here has a frame large enough to
+#       need probing; the objects come out the same.
+#   -D_FORTIFY_SOURCE=2, -Wformat -Werror=format-security   the code makes no
+#       fortifiable or printf-style call; the objects come out the same.
+#
 # Sets
 #   car_report_release_compile_options   for every target of the build
 #   car_report_release_link_options      for car_report
@@ -23,7 +33,8 @@ if(MSVC)
 endif()
 
 # Uses the C++ streams, as car_report does, so that the static C++ library is
-# needed as well as the C library, and a buffer, as fortifying checks.
+# linked as well as the C library, and a local buffer, which the stack
+# protector guards.
 set(release_probe [[
 #include <cstring>
 #include <iostream>
@@ -34,98 +45,75 @@ int main(int argc, char** argv) {
 }
 ]])
 
-# usage: release_accepts(RESULT [COMPILE option...] [LINK option...])
-# Sets RESULT when the probe compiles and links, warnings as errors, with the
-# options chosen so far and these.
-function(release_accepts result)
+# usage: release_option(REQUIRED|OPTIONAL [COMPILE option...] [LINK option...])
+# Adds the options where the probe compiles and links with them and every
+# option chosen before, warnings as errors. Where it does not, a REQUIRED
+# option stops configure and an OPTIONAL one is named as left out.
+set(release_left_out "")
+function(release_option need)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMPILE;LINK")
+    set(compile ${car_report_release_compile_options} ${arg_COMPILE})
+    set(link ${car_report_release_link_options} ${arg_LINK})
     set(CMAKE_REQUIRED_QUIET ON)
     # As in the build, the compile options reach the compile line alone, which
     # CMAKE_REQUIRED_FLAGS would not (it reaches the link line too).
-    set(CMAKE_REQUIRED_DEFINITIONS -O2 -Werror ${car_report_release_compile_options} ${arg_COMPILE})
-    set(CMAKE_REQUIRED_LINK_OPTIONS
-        ${car_report_release_link_options} ${arg_LINK} LINKER:--fatal-warnings)
-    # The result is cached under a name of these options' own.
-    string(MAKE_C_IDENTIFIER "CAR_REPORT_ACCEPTS_${ARGN}" accepted)
+    set(CMAKE_REQUIRED_DEFINITIONS -O2 -Werror ${compile})
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${link} LINKER:--fatal-warnings)
+    # The answer is cached under a name made of every option tried, so that a
+    # change to an earlier option asks again.
+    string(SHA1 tried "${compile} LINK ${link}")
+    string(SUBSTRING "${tried}" 0 16 tried)
     # Some linkers warn of an option they ignore even with --fatal-warnings.
-    check_cxx_source_compiles("${release_probe}" ${accepted} FAIL_REGEX "[Ww]arning: ")
-    set(${result} ${${accepted}} PARENT_SCOPE)
+    check_cxx_source_compiles("${release_probe}" CAR_REPORT_RELEASE_PROBE_${tried}
+                              FAIL_REGEX "[Ww]arning: ")
+    string(JOIN " " options ${arg_COMPILE} ${arg_LINK})
+    if(CAR_REPORT_RELEASE_PROBE_${tried})
+        set(car_report_release_compile_options ${compile} PARENT_SCOPE)
+        set(car_report_release_link_options ${link} PARENT_SCOPE)
+    elseif(need STREQUAL "REQUIRED")
+        message(FATAL_ERROR
+            "CAR_REPORT_RELEASE_BUILD is ON, as in the release and package presets, but this "
+            "toolchain does not take ${options} without a warning, and the release program "
+            "needs it. A static link also needs the static C and C++ libraries "
+            "(libc.a, libstdc++.a).")
+    else()
+        set(release_left_out ${release_left_out} "${options}" PARENT_SCOPE)
+    endif()
 endfunction()
 
-# usage: release_try([COMPILE option...] [LINK option...])
-# Adds the options where the toolchain takes them; else names them as left out.
-set(release_left_out "")
-macro(release_try)
-    release_accepts(release_ok ${ARGN})
-    if(release_ok)
-        cmake_parse_arguments(release_try "" "" "COMPILE;LINK" ${ARGN})
-        list(APPEND car_report_release_compile_options ${release_try_COMPILE})
-        list(APPEND car_report_release_link_options ${release_try_LINK})
-    else()
-        string(JOIN " " release_options ${ARGN})
-        string(REGEX REPLACE "^(COMPILE|LINK) | LINK .*" "" release_options "${release_options}")
-        list(APPEND release_left_out "${release_options}")
+if(WIN32)
+    # Static: only DLLs of Windows itself. The stack protector's runtime is
+    # MinGW's libssp, which the driver links in when the link has the option
+    # too. The PE flags: a random base address, a high-entropy one, and data
+    # that cannot execute.
+    release_option(REQUIRED LINK -static)
+    release_option(REQUIRED COMPILE -ffunction-sections -fdata-sections LINK LINKER:--gc-sections)
+    release_option(REQUIRED COMPILE -fstack-protector-strong LINK -fstack-protector-strong)
+    release_option(REQUIRED LINK LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux"
+       AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|aarch64|arm64)$")
+    # Static and position-independent, so that the kernel places the program
+    # at a random address on each start; full RELRO.
+    release_option(REQUIRED COMPILE -fPIE LINK -static-pie)
+    release_option(REQUIRED COMPILE -ffunction-sections -fdata-sections LINK LINKER:--gc-sections)
+    release_option(REQUIRED COMPILE -fstack-protector-strong)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        # Pointer authentication of return addresses (PAC) and landing pads
+        # for indirect branches (BTI) in our own code.
+        release_option(REQUIRED COMPILE -mbranch-protection=standard)
     endif()
-endmacro()
-
-# Static: position-independent where the target has it, so that the loader
-# places the program at a random address on each start, as any program
-# Debian ships.
-set(release_linked "")
-if(NOT WIN32)
-    release_accepts(release_ok COMPILE -fPIE LINK -static-pie)
-    if(release_ok)
-        set(car_report_release_compile_options -fPIE)
-        set(car_report_release_link_options -static-pie)
-        set(release_linked static-pie)
-    else()
-        list(APPEND release_left_out -static-pie)
-    endif()
-endif()
-if(NOT release_linked)
-    release_accepts(release_ok LINK -static)
-    if(NOT release_ok)
-        message(FATAL_ERROR "CAR_REPORT_RELEASE_BUILD is ON, as in the release and package "
-                            "presets, but this toolchain cannot link a C++ program with -static "
-                            "(are the static C and C++ libraries installed?)")
-    endif()
-    set(car_report_release_link_options -static)
-    set(release_linked static)
-endif()
-
-# One section per function and object, so that the linker can drop what the
-# program does not use of the static libraries.
-release_try(COMPILE -ffunction-sections -fdata-sections LINK LINKER:--gc-sections)
-
-# Debian's hardening flags, for the target's processor. MinGW's runtime keeps
-# the stack protector in libssp, which the driver links in when the link is
-# given the option too; elsewhere that changes nothing.
-release_try(COMPILE -fstack-protector-strong LINK -fstack-protector-strong)
-release_try(COMPILE -fstack-clash-protection)
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
-    release_try(COMPILE -fcf-protection)
-elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-    release_try(COMPILE -mbranch-protection=standard)
-endif()
-release_try(COMPILE -Wformat -Werror=format-security)
-# Some compilers define it already; defining it again would warn.
-release_try(COMPILE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
-if(NOT WIN32)
-    release_try(LINK LINKER:-z,relro LINKER:-z,now)
-    # Packed relative relocations make the start of a static PIE cheaper.
-    release_try(LINK LINKER:-z,pack-relative-relocs)
-    # Stripping drops the symbol table, where checksec and other scanners
-    # look for __stack_chk_fail to tell a program with a stack protector:
-    # name it in the dynamic symbol table too, which stripping keeps.
-    if("-fstack-protector-strong" IN_LIST car_report_release_compile_options)
-        release_try(LINK LINKER:--export-dynamic-symbol=__stack_chk_fail)
-    endif()
+    release_option(REQUIRED LINK LINKER:-z,relro LINKER:-z,now)
+    # Makes the start of a static PIE cheaper; Debian 12's ARM linker ignores it.
+    release_option(OPTIONAL LINK LINKER:-z,pack-relative-relocs)
+else()
+    message(FATAL_ERROR "CAR_REPORT_RELEASE_BUILD knows Linux on x86-64 and 64-bit ARM, and "
+                        "Windows (MinGW-w64), not ${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}")
 endif()
 
 list(JOIN release_left_out ", " release_left_out)
 if(release_left_out)
-    message(STATUS "car_report links ${release_linked}, without what this toolchain does not "
-                   "take: ${release_left_out}")
+    message(STATUS "car_report is built as it ships, without what this toolchain does not take "
+                   "and the release does not need: ${release_left_out}")
 else()
-    message(STATUS "car_report links ${release_linked}, hardened")
+    message(STATUS "car_report is built as it ships")
 endif()

@@ -1,29 +1,48 @@
 # Fails unless PROGRAM is built as car_report ships: static, without debug
-# information, and hardened.
-# usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> -P check_release_program.cmake   (ELF)
-#        cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> -P check_release_program.cmake   (Windows PE)
+# information, and hardened, as are OBJECTS, the objects of our own code it is
+# built from.
+# usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (ELF)
+#        cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (Windows PE)
 # An ELF program must have no interpreter and no NEEDED entry, and be
 # position-independent, with full RELRO (read-only relocations, bound at
-# start), a stack that cannot execute, and a stack protector. A Windows
-# program may import only DLLs of Windows itself: KERNEL32.dll, msvcrt.dll,
-# and ADVAPI32.dll, whose random numbers seed the stack protector; and it must
-# have the PE flags for a random base address, a high-entropy one, and data
-# that cannot execute.
+# start) and a stack that cannot execute. A Windows program may import only
+# DLLs of Windows itself: KERNEL32.dll, msvcrt.dll, and ADVAPI32.dll, whose
+# random numbers seed the stack protector; and it must have the PE flags for
+# a random base address, a high-entropy one, and data that cannot execute.
+# Every object must call the stack protector's __stack_chk_fail: each of ours
+# has a function that needs it, and the static C library holds the function
+# whether our code calls it or not, so only the objects tell. On 64-bit ARM,
+# every object must also carry the BTI and PAC property of branch protection.
 cmake_minimum_required(VERSION 3.25)
-if(DEFINED OBJDUMP)
-    set(command "${OBJDUMP}" --private-headers --section-headers "${PROGRAM}")
-else()
-    set(command "${READELF}" --wide --file-header --program-headers --section-headers --dynamic
-                --dyn-syms "${PROGRAM}")
+if(NOT OBJECTS)
+    message(FATAL_ERROR "No OBJECTS given: the objects of our own code that ${PROGRAM} is built from")
 endif()
-execute_process(COMMAND ${command} OUTPUT_VARIABLE headers ERROR_VARIABLE errors
-                RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    list(GET command 0 tool)
-    message(FATAL_ERROR "${tool} could not read ${PROGRAM}: ${status}\n${errors}")
+
+# usage: read_headers(FILE RESULT option...): RESULT is what the tool (objdump
+# or readelf) prints of FILE with these options; stops if it cannot read it.
+function(read_headers file result)
+    if(DEFINED OBJDUMP)
+        set(command "${OBJDUMP}" ${ARGN} "${file}")
+    else()
+        set(command "${READELF}" --wide ${ARGN} "${file}")
+    endif()
+    execute_process(COMMAND ${command} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        list(GET command 0 tool)
+        message(FATAL_ERROR "${tool} could not read ${file}: ${status}\n${errors}")
+    endif()
+    set(${result} "${output}" PARENT_SCOPE)
+endfunction()
+
+if(DEFINED OBJDUMP)
+    read_headers("${PROGRAM}" headers --private-headers --section-headers)
+else()
+    read_headers("${PROGRAM}" headers --file-header --program-headers --section-headers --dynamic)
 endif()
 
 set(faults "")
+set(machine "")
 # usage: expect(REGEX FAULT): FAULT unless the headers match REGEX.
 function(expect regex fault)
     if(NOT headers MATCHES "${regex}")
@@ -70,15 +89,30 @@ else()
     expect("\\(FLAGS\\) +BIND_NOW|\\(FLAGS_1\\) +Flags:[^\n]* NOW"
            "binds its symbols lazily (no full RELRO: -z now)")
     expect("\n +GNU_STACK +[^\n]* RW +0x" "has no stack that cannot execute (GNU_STACK)")
-    # A static program always holds the C library's own stack protector:
-    # what counts is the name in the dynamic symbol table, which the build
-    # puts there with its own, for scanners to find in the stripped program.
-    expect(" __stack_chk_fail\n"
-           "shows no stack protector (-fstack-protector-strong, __stack_chk_fail in .dynsym)")
+    string(REGEX MATCH "\n +Machine: +[^\n]*" machine "${headers}")
 endif()
+
+foreach(object IN LISTS OBJECTS)
+    if(DEFINED OBJDUMP)
+        read_headers("${object}" symbols --syms)
+        # An undefined symbol is in section 0.
+        set(protector "\\(sec +0\\)[^\n]* __stack_chk_fail\n")
+    else()
+        read_headers("${object}" symbols --syms --notes)
+        set(protector " UND __stack_chk_fail\n")
+    endif()
+    if(NOT symbols MATCHES "${protector}")
+        list(APPEND faults "${object} has no stack protector (calls no __stack_chk_fail)")
+    endif()
+    if(machine MATCHES "AArch64" AND NOT symbols MATCHES "AArch64 feature: BTI, PAC")
+        list(APPEND faults "${object} has no branch protection (no BTI and PAC property)")
+    endif()
+endforeach()
 
 if(faults)
     list(JOIN faults "\n  - " faults)
     message(FATAL_ERROR "${PROGRAM} is not built as car_report ships:\n  - ${faults}")
 endif()
-message(STATUS "${PROGRAM} is static, without debug information, and hardened")
+list(LENGTH OBJECTS object_count)
+message(STATUS "${PROGRAM} is static, without debug information, and hardened, as are the "
+               "${object_count} objects of our own code it is built from")
