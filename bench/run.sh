@@ -78,10 +78,16 @@ if cc -O2 -fPIE -static-pie -Wl,-z,pack-relative-relocs,--fatal-warnings -o "$ou
     floors+=("$out/c_static_pie")
 fi
 
-# Timing programs that print different things would compare nothing.
+# Timing programs that print different things would compare nothing. The C
+# program holds its own copy of the report, which must match the one source.
 for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
-    if ! env -i "$program" | cmp -s - tests/expected_report.txt; then
-        echo "bench: $program does not print the expected report; nothing timed" >&2
+    if ! env -i "$program" >"$out/report" || ! cmp -s "$out/report" tests/expected_report.txt; then
+        diff -u --label tests/expected_report.txt --label "what $program printed" \
+            <(cat -A tests/expected_report.txt) <(cat -A "$out/report") >&2 || true
+        fix=bench/reference_report.c
+        [[ $program != "$car_report" ]] || fix=car_report
+        echo "bench: $program does not print tests/expected_report.txt; change $fix." \
+            "Nothing timed" >&2
         exit 2
     fi
 done

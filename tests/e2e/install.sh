@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# `cmake --install --strip` into a new prefix installs the program without
+# its symbols, its manual page, the license and the README, whose relative
+# links lead to documents installed beside it; the installed program prints
+# the report. CMAKE_COMMAND and BUILD_DIR (the build of PROGRAM), NM and
+# MAN_PAGE come from the environment.
+# shellcheck source=tests/init.sh
+. "$(dirname "$0")/../init.sh"
+
+prefix=$work/prefix
+"${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}" --install "${BUILD_DIR:?BUILD_DIR must name the build}" \
+    --strip --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; finish; }
+installed=$prefix/bin/$(basename "$program")
+[[ -x $installed ]] || { fail "no program installed as bin/$(basename "$program")"; finish; }
+run_report "${emulator[@]}" "$installed"
+check_install_tree "$prefix" "$installed"
+finish

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# mandoc finds nothing to say about the manual page, at its style level, and
+# lexgrog reads its NAME line, as whatis and apropos do. MAN_PAGE (the
+# build's page, made from app/car_report.1.in) comes from the environment.
+# shellcheck source=tests/init.sh
+. "$(dirname "$0")/../init.sh"
+
+command -v mandoc >/dev/null || skip "mandoc is missing (Debian package mandoc)"
+command -v lexgrog >/dev/null || skip "lexgrog is missing (Debian package man-db)"
+page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
+if ! mandoc -T lint -W all "$page" >"$work/lint" 2>&1 || [[ -s $work/lint ]]; then
+    cat "$work/lint" >&2
+    fail "mandoc finds fault with the page made from $man_page_source"
+fi
+whatis=$(lexgrog "$page") || fail "lexgrog cannot read the NAME line of $man_page_source"
+[[ $whatis == *': "car_report - '* ]] ||
+    fail "whatis would not find car_report under its own name in $man_page_source: $whatis"
+finish

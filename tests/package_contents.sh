@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The install tree unpacked from a release archive, whose program is PROGRAM
+# (its bin/ entry): the program without symbols, its manual page, the
+# license and the README, whose relative links lead to documents beside it.
+# NM and MAN_PAGE come from the environment.
+# shellcheck source=tests/init.sh
+. "$(dirname "$0")/init.sh"
+
+check_install_tree "$(dirname "$(dirname "$program")")" "$program"
+finish
