@@ -1,18 +1,21 @@
 #include "app/flush_report.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 
 namespace app {
 
-std::optional<std::string> flush_report(std::ostream& out) {
+std::optional<std::string> flush_report(std::ostream& out, std::FILE* file) {
     out.flush();
-    if (out) {
+    const bool file_failed = file != nullptr && (std::fflush(file) != 0 || std::ferror(file) != 0);
+    if (out && !file_failed) {
         return std::nullopt;
     }
-    // The stream writes nothing more after its first failed write, so errno
-    // still holds what that write set.
+    // errno still holds the cause: the last write that failed set it, and
+    // nothing since has changed it (a flush with nothing left to write sets
+    // none).
     const int cause = errno;
     std::string line = "car_report: write error";
     if (cause != 0) {

@@ -2,6 +2,7 @@
 #include "vehicle/car.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -32,7 +33,7 @@ int main() {
 
     // A report that could not be written is a failure, as in Unix filters:
     // one line on standard error and a non-zero status, not a silent loss.
-    if (const auto error = app::flush_report(std::cout)) {
+    if (const auto error = app::flush_report(std::cout, stdout)) {
         // One insertion into the unbuffered stream, so the line goes out in one write.
         std::cerr << *error;
         return EXIT_FAILURE;

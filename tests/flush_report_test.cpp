@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <ios>
 #include <optional>
 #include <sstream>
@@ -49,6 +51,48 @@ TEST(FlushReport, NamesTheCauseOfAFailedFinalFlush) {
     out << "report\n";
     errno = 0;
     EXPECT_EQ(flush_report(out), write_error_line(EPIPE));
+}
+
+// A C stream under the C++ one, open for writing alone, whose error
+// indicator a read sets; the file is removed at the end.
+class FlushReportToCStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file_ = std::fopen(path_.string().c_str(), "w");
+        ASSERT_NE(file_, nullptr) << "cannot open " << path_;
+    }
+    void TearDown() override {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+        std::filesystem::remove(path_);
+    }
+
+    std::FILE* file_ = nullptr;
+
+private:
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() /
+        ("flush_report_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(FlushReportToCStream, SaysNothingWhenNeitherStreamFailed) {
+    std::ostringstream out;
+    out << "report\n";
+    ASSERT_GE(std::fputs("report\n", file_), 0);
+    EXPECT_EQ(flush_report(out, file_), std::nullopt);
+}
+
+// glibc's fwrite can report a failed flush of a line-buffered stream as a
+// success, so the C++ stream above stays good: only the C stream knows.
+TEST_F(FlushReportToCStream, NamesAFailureOnlyTheCStreamRecorded) {
+    std::ostringstream out;
+    out << "report\n";
+    EXPECT_EQ(std::fgetc(file_), EOF);
+    ASSERT_NE(std::ferror(file_), 0) << "reading a stream open for writing set no error";
+    errno = ENOSPC;
+    EXPECT_EQ(flush_report(out, file_), write_error_line(ENOSPC));
 }
 
 // With no cause from the system, the line ends after "write error".
