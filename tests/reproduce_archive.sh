@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks that a release archive is reproducible: the files git tracks, copied
-# to another path with new times, as a fresh clone has them, and built there
-# with the same preset, make an archive of the same bytes.
+# Checks that a release archive and its checksum file are reproducible: the
+# files git tracks, copied to another path with new times, as a fresh clone
+# has them, and built there with the same preset, make the same bytes.
 #
 # usage: reproduce_archive.sh PRESET ARCHIVE
 #   PRESET   the configure preset of the build that made ARCHIVE
@@ -43,8 +43,10 @@ if ! (cd "$copy" &&
     cat "$log" >&2
     fail "the copy of the sources could not make its archive"
 fi
-if ! cmp "$build_dir/$archive" "$work/build/$archive"; then
-    fail "$archive is not reproducible: a copy of the sources at another path made other bytes" \
-        "($work/build/$archive)"
-fi
-echo "PASS [reproducible]: $archive"
+for made in "$archive" "$archive.sha256"; do
+    if ! cmp "$build_dir/$made" "$work/build/$made"; then
+        fail "$made is not reproducible: a copy of the sources at another path made other bytes" \
+            "($work/build/$made)"
+    fi
+done
+echo "PASS [reproducible]: $archive and its checksum"
