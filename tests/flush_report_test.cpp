@@ -53,12 +53,15 @@ TEST(FlushReport, NamesTheCauseOfAFailedFinalFlush) {
     EXPECT_EQ(flush_report(out), write_error_line(EPIPE));
 }
 
-// A C stream under the C++ one, open for writing alone, whose error
-// indicator a read sets; the file is removed at the end.
+// A C stream under the C++ one, open for reading alone, so that a write sets
+// its error indicator; the file is removed at the end.
 class FlushReportToCStream : public ::testing::Test {
 protected:
     void SetUp() override {
-        file_ = std::fopen(path_.string().c_str(), "w");
+        std::FILE* created = std::fopen(path_.string().c_str(), "w");
+        ASSERT_NE(created, nullptr) << "cannot create " << path_;
+        std::fclose(created);
+        file_ = std::fopen(path_.string().c_str(), "r");
         ASSERT_NE(file_, nullptr) << "cannot open " << path_;
     }
     void TearDown() override {
@@ -80,7 +83,6 @@ private:
 TEST_F(FlushReportToCStream, SaysNothingWhenNeitherStreamFailed) {
     std::ostringstream out;
     out << "report\n";
-    ASSERT_GE(std::fputs("report\n", file_), 0);
     EXPECT_EQ(flush_report(out, file_), std::nullopt);
 }
 
@@ -89,8 +91,8 @@ TEST_F(FlushReportToCStream, SaysNothingWhenNeitherStreamFailed) {
 TEST_F(FlushReportToCStream, NamesAFailureOnlyTheCStreamRecorded) {
     std::ostringstream out;
     out << "report\n";
-    EXPECT_EQ(std::fgetc(file_), EOF);
-    ASSERT_NE(std::ferror(file_), 0) << "reading a stream open for writing set no error";
+    EXPECT_EQ(std::fputc('x', file_), EOF);
+    ASSERT_NE(std::ferror(file_), 0) << "a write to a stream open for reading set no error";
     errno = ENOSPC;
     EXPECT_EQ(flush_report(out, file_), write_error_line(ENOSPC));
 }
