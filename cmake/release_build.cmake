@@ -4,10 +4,10 @@
 # hardening options (dpkg-buildflags, hardening=+all) that take effect in a
 # static program of this code. One fixed list per kind of target, below.
 #
-# Every option of a list is required: it is tried on a small program with
-# this toolchain, warnings as errors, and configure stops, naming it, where
-# the toolchain refuses it. An OPTIONAL one is left out with a line that says
-# so; nothing checks it and no page promises it.
+# Each option is tried on a small program with this toolchain, warnings as
+# errors. Where the toolchain refuses a REQUIRED one, configure stops and
+# names it; an OPTIONAL one is left out with a line that says so, and nothing
+# checks it and no page promises it.
 #
 # Debian's options that are left out, because they would change nothing:
 #   -fcf-protection (x86-64)   a static glibc program cannot carry the IBT and
