@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <ios>
 #include <optional>
 #include <sstream>
@@ -58,9 +59,10 @@ TEST(FlushReport, NamesTheCauseOfAFailedFinalFlush) {
 class FlushReportToCStream : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::FILE* created = std::fopen(path_.string().c_str(), "w");
-        ASSERT_NE(created, nullptr) << "cannot create " << path_;
-        std::fclose(created);
+        {
+            const std::ofstream created(path_);
+            ASSERT_TRUE(created) << "cannot create " << path_;
+        }
         file_ = std::fopen(path_.string().c_str(), "r");
         ASSERT_NE(file_, nullptr) << "cannot open " << path_;
     }
