@@ -84,10 +84,9 @@ for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
     if ! env -i "$program" >"$out/report" || ! cmp -s "$out/report" tests/expected_report.txt; then
         diff -u --label tests/expected_report.txt --label "what $program printed" \
             <(cat -A tests/expected_report.txt) <(cat -A "$out/report") >&2 || true
-        fix=bench/reference_report.c
-        [[ $program != "$car_report" ]] || fix=car_report
-        echo "bench: $program does not print tests/expected_report.txt; change $fix." \
-            "Nothing timed" >&2
+        fix=
+        [[ $program == "$car_report" ]] || fix="; change bench/reference_report.c"
+        echo "bench: $program does not print tests/expected_report.txt$fix. Nothing timed" >&2
         exit 2
     fi
 done

@@ -99,13 +99,16 @@ run_report() {
     expect_no_stderr
 }
 
-# usage: write_error_line
-# Prints the line the program writes to standard error when its report
-# cannot go out (standard output is /dev/full), without its line end.
-write_error_line() {
-    local line
-    line=$("${run[@]}" 2>&1 >/dev/full) || true
-    printf '%s\n' "${line%$'\r'}"
+# usage: read_write_error
+# Sets error_line to the line the program writes to standard error when its
+# report cannot go out (standard output is /dev/full), without its line end;
+# error_cause to the reason it names, and error_line_without_cause to the
+# line as it reads when the system gives no reason.
+read_write_error() {
+    error_line=$("${run[@]}" 2>&1 >/dev/full) || true
+    error_line=${error_line%$'\r'}
+    error_cause=${error_line#car_report: write error: }
+    error_line_without_cause=${error_line%": $error_cause"}
 }
 
 # A program or an emulator that cannot be found would fail every check with a

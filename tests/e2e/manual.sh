@@ -64,13 +64,12 @@ listed=$(page_section "EXIT STATUS" | awk 'previous == ".TP" && $1 == ".B" { pri
     fail "$man_page_source lists the exit statuses '$listed'; the program ends with $success and $failure"
 
 # The diagnostic, with and without its reason, is the line the program writes.
-line=$(write_error_line)
-cause=${line#car_report: write error: }
+read_write_error
 diagnostics=$(page_section DIAGNOSTICS)
 with_reason=$(sed -n 's/^\.BI "\(.*\)" reason$/\1/p' <<<"$diagnostics")
 without_reason=$(sed -n 's/^\.B \(.*\)$/\1/p' <<<"$diagnostics")
-[[ -n $with_reason && $with_reason$cause == "$line" ]] ||
-    fail "$man_page_source's diagnostic '${with_reason}reason' is not the program's line '$line'"
-[[ $without_reason == "${line%": $cause"}" ]] ||
-    fail "$man_page_source's diagnostic without a reason '$without_reason' is not the program's line '${line%": $cause"}'"
+[[ -n $with_reason && $with_reason$error_cause == "$error_line" ]] ||
+    fail "$man_page_source's diagnostic '${with_reason}reason' is not the program's line '$error_line'"
+[[ $without_reason == "$error_line_without_cause" ]] ||
+    fail "$man_page_source's diagnostic without a reason '$without_reason' is not the program's line '$error_line_without_cause'"
 finish

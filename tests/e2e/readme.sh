@@ -18,9 +18,8 @@ section=$(awk '/^## / { inside = ($0 == "## Exit status"); next } inside' "$read
 tick='`'
 mapfile -t spans < <(sed -n '/Standard error/,$p' <<<"$section" | tr '\n' ' ' | tr -s ' ' |
     grep -oE "${tick}[^${tick}]+${tick}" | tr -d "$tick")
-line=$(write_error_line)
-cause=${line#car_report: write error: }
-shown=("${line%"$cause"}<reason>" "$line" "${line%": $cause"}")
+read_write_error
+shown=("$error_line_without_cause: <reason>" "$error_line" "$error_line_without_cause")
 what=("the error line" "the example error line" "the error line without a reason")
 for i in 0 1 2; do
     [[ ${spans[i]:-} == "${shown[i]}" ]] ||
