@@ -10,22 +10,16 @@
 # same empty environment, so the figures do not depend on the caller's: the
 # size of the environment alone changes the instructions a process retires.
 # Instructions are counted, not timed, so the goal holds on any machine;
-# wall time and memory are shown for reading, without a verdict.
+# peak memory and size are shown beside them, without a verdict. Wall time is
+# not: for a process this short it is mostly the machine's noise.
 # Exits 1 when car_report misses its goal, 2 when a step fails.
 #
-# usage: bench/run.sh [ROUNDS]   (timed runs of each program, 30 to 100000,
-#                                 default 201); works from any directory
+# usage: bench/run.sh   (works from any directory)
 #
 # Installs nothing: when a tool is missing it says which Debian package has it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-rounds=${1:-201}
-if ! [[ $rounds =~ ^[0-9]+$ ]] || ((rounds < 30 || rounds > 100000)); then
-    echo "bench: ROUNDS must be a whole number from 30 to 100000" >&2
-    exit 2
-fi
-warmup=10
 # cmake reads its presets from the current directory.
 cd "$root"
 
@@ -47,15 +41,12 @@ require cmake cmake
 require make make
 require cc gcc
 require valgrind valgrind
-require hyperfine hyperfine
-require jq jq
 if ! /usr/bin/time --version 2>&1 | grep -q GNU; then
     echo "bench: GNU time not found at /usr/bin/time; install the Debian package 'time'" >&2
     missing=1
 fi
 ((missing == 0)) || exit 2
 valgrind=$(command -v valgrind)
-hyperfine=$(command -v hyperfine)
 
 out="$root/build/bench"
 mkdir -p "$out"
@@ -81,12 +72,12 @@ fi
 # Timing programs that print different things would compare nothing. The C
 # program holds its own copy of the report, which must match the one source.
 for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
-    if ! env -i "$program" >"$out/report" || ! cmp -s "$out/report" tests/expected_report.txt; then
-        diff -u --label tests/expected_report.txt --label "what $program printed" \
-            <(cat -A tests/expected_report.txt) <(cat -A "$out/report") >&2 || true
+    if ! env -i "$program" >"$out/report" || ! cmp -s "$out/report" tests/shared/expected_report.txt; then
+        diff -u --label tests/shared/expected_report.txt --label "what $program printed" \
+            <(cat -A tests/shared/expected_report.txt) <(cat -A "$out/report") >&2 || true
         fix=
         [[ $program == "$car_report" ]] || fix="; change bench/reference_report.c"
-        echo "bench: $program does not print tests/expected_report.txt$fix. Nothing timed" >&2
+        echo "bench: $program does not print tests/shared/expected_report.txt$fix. Nothing timed" >&2
         exit 2
     fi
 done
@@ -128,19 +119,6 @@ floor_name=${floor_name//_/-}
 programs=("$car_report" "$out/c_dynamic" "$floor")
 ins=("$(instructions "${programs[0]}")" "$(instructions "${programs[1]}")" "$floor_ins")
 
-echo "Timing $rounds runs of each after $warmup warm-up runs..." >&2
-# hyperfine runs each program directly (-N, no shell), in its own environment:
-# the empty one it is given here.
-env -i "$hyperfine" -N --style none --warmup "$warmup" --runs "$rounds" \
-    --export-json "$out/times.json" -- "${programs[@]}" >/dev/null ||
-    step_failed "hyperfine"
-# The median wall time of each program, in microseconds, in the order they
-# were given: hyperfine 1 writes it as "median", hyperfine 2 in a summary of
-# each measure.
-mapfile -t wall < <(jq -r '.results[] | .summary.time_wall_clock.median // .median
-    | . * 1e6 | round' "$out/times.json") || step_failed "reading hyperfine's results"
-((${#wall[@]} == ${#programs[@]})) || step_failed "reading hyperfine's medians"
-
 echo "Measuring peak memory..." >&2
 rss_runs=21
 rss_samples=()
@@ -160,8 +138,8 @@ for program in "${programs[@]}"; do
 done
 
 awk \
-    -v ins="${ins[*]}" -v wall="${wall[*]}" -v rss="${rss[*]}" -v size="${size[*]}" \
-    -v rounds="$rounds" -v rss_runs="$rss_runs" -v floor="C floor ($floor_name)" -v goal=0.95 '
+    -v ins="${ins[*]}" -v rss="${rss[*]}" -v size="${size[*]}" \
+    -v rss_runs="$rss_runs" -v floor="C floor ($floor_name)" -v goal=0.95 '
     function dashes(n,   text) {
         while (n-- > 0) text = text "-"
         return text
@@ -186,7 +164,6 @@ awk \
         printf "|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(13) ":",
                dashes(21) ":", dashes(10) ":", dashes(14), dashes(8) ":"
         row("instructions retired (callgrind)", ins, "", 1)
-        row("wall time, median of " rounds " runs", wall, " us", 0)
         row("peak resident memory, median of " rss_runs, rss, " KiB", 0)
         row("binary size", size, " B", 0)
         exit missed

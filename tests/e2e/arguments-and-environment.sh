@@ -2,8 +2,8 @@
 # The program reads no arguments and no environment: arguments given are
 # ignored, and a locale that groups digits, a far time zone and an otherwise
 # bare environment change nothing. Each run prints the report as it is.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/init.sh"
 
 run_report "${run[@]}" --help -v "two words" ''
 

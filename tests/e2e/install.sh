@@ -4,8 +4,8 @@
 # links lead to documents installed beside it; the installed program prints
 # the report. CMAKE_COMMAND and BUILD_DIR (the build of PROGRAM), NM and
 # MAN_PAGE come from the environment.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/init.sh"
 
 prefix=$work/prefix
 "${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}" --install "${BUILD_DIR:?BUILD_DIR must name the build}" \

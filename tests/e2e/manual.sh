@@ -3,8 +3,8 @@
 # shows, the exit statuses it lists are the program's, and its diagnostic is
 # the program's error line. MAN_PAGE (the build's page, made from
 # app/car_report.1.in) comes from the environment.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/init.sh"
 
 if [[ $target_os == windows ]]; then
     skip "the page's examples are commands for a Unix shell"

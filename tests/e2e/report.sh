@@ -3,8 +3,8 @@
 # nothing to standard error and exits 0.
 # MISSING_EMULATOR, if set, names the Debian package of the emulator that
 # this cross build's program needs and that was not found.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/init.sh"
 
 if [[ -n ${MISSING_EMULATOR:-} ]]; then
     skip "this cross build's program runs only under an emulator, and none was found" \

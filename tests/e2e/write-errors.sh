@@ -4,8 +4,8 @@
 # whatever stops it; with SIGPIPE at its default, a broken pipe ends it
 # through the signal, silently, as it does any filter.
 # READELF, from the environment, reads whether the program is static.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/init.sh"
 
 # Opens a pipe with no reader left as file descriptor $pipe: a FIFO opened
 # for reading and writing, then for writing alone, then with the reader

@@ -3,8 +3,8 @@
 # (its bin/ entry): the program without symbols, its manual page, the
 # license and the README, whose relative links lead to documents beside it.
 # NM and MAN_PAGE come from the environment.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/../e2e/init.sh"
 
 check_install_tree "$(dirname "$(dirname "$program")")" "$program"
 finish

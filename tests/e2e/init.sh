@@ -1,24 +1,25 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # what it sets is for the scripts that source it
-# Shared by the end-to-end scripts, each of which tests one behaviour of the
-# built car_report as a user would meet it. A script sources this file first.
+# The shell library of the test scripts: the end-to-end ones here, each of
+# which tests one behaviour of the built car_report as a user would meet it,
+# and the package and lint scripts. A script sources this file first.
 #
-# usage: bash tests/e2e/NAME.sh PROGRAM [EMULATOR...]
-#   PROGRAM    the car_report to test
+# usage: bash tests/<kind>/NAME.sh [PROGRAM [EMULATOR...]]
+#   PROGRAM    the car_report to test, if the script runs one
 #   EMULATOR   in a cross build, the command line that runs PROGRAM
 # From the environment: SOURCE_DIR, the sources; TARGET_OS=windows where
 # lines end in CR LF; and what a script names for itself.
 #
-# A script exits 0 when it passed, 1 when it failed, and 77 (skip) when it
-# cannot do its work here, saying why.
+# A script exits 0 when it passed, 1 when it failed, 77 (skip) when it cannot
+# do its work here for want of something optional, saying why, and 99 when
+# the harness is broken: a tool it cannot do without is missing or fails.
 set -euo pipefail
 
 test_name=$(basename "$0" .sh)
-program=${1:?usage: $0 PROGRAM [EMULATOR...]}
+program=${1:-}
 emulator=("${@:2}")
 run=("${emulator[@]}" "$program")
 target_os=${TARGET_OS:-}
-source_dir=${SOURCE_DIR:?SOURCE_DIR must name the sources}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,6 +35,22 @@ skip() {
     exit 77
 }
 
+# Not a failure of what is tested, but of the harness, as coreutils'
+# framework_failure_: the check could not be made at all.
+framework_failure() {
+    echo "FRAMEWORK FAILURE [$test_name]: $*" >&2
+    exit 99
+}
+
+# usage: require_tool COMMAND PACKAGE: the check cannot be made without
+# COMMAND, from the Debian package PACKAGE.
+require_tool() {
+    command -v "$1" >/dev/null || framework_failure "$1 is missing (Debian package $2)"
+}
+
+source_dir=${SOURCE_DIR:-}
+[[ -d $source_dir ]] || framework_failure "SOURCE_DIR must name the sources"
+
 # Ends the script: failed if any check failed.
 finish() {
     ((failures == 0)) || exit 1
@@ -46,7 +63,7 @@ man_page_source=app/car_report.1.in
 
 # The report's one source, as a developer finds it in the sources; the bytes
 # a run must print, with CR LF line ends where text mode writes them.
-report_source=tests/expected_report.txt
+report_source=tests/shared/expected_report.txt
 expected_report=$source_dir/$report_source
 line_end='\n'
 line_end_name=LF
@@ -113,13 +130,13 @@ read_write_error() {
 
 # A program or an emulator that cannot be found would fail every check with a
 # shell's message; say plainly what is missing.
-if [[ ! -f $program ]]; then
-    echo "FAIL [$test_name]: there is no program $program" >&2
-    exit 1
+if [[ -n $program && ! -f $program ]]; then
+    fail "there is no program $program"
+    finish
 fi
-if ((${#emulator[@]} > 0)) && ! command -v "${emulator[0]}" >/dev/null; then
-    echo "FAIL [$test_name]: there is no emulator ${emulator[0]} to run $program" >&2
-    exit 1
+if ((${#emulator[@]} > 0)); then
+    command -v "${emulator[0]}" >/dev/null ||
+        framework_failure "there is no emulator ${emulator[0]} to run $program"
 fi
 
 # usage: check_install_tree PREFIX INSTALLED
@@ -130,9 +147,12 @@ check_install_tree() {
     local prefix=$1 installed=$2
     # nm lists no symbol of a stripped program, and says so on stderr; an nm
     # that fails proves nothing.
-    if ! "${NM:?NM must name the nm of the build}" "$installed" >"$work/symbols" 2>"$work/nm.log"; then
+    local nm=${NM:-}
+    [[ -n $nm ]] || framework_failure "NM must name the build's nm (Debian package binutils)"
+    require_tool "$nm" binutils
+    if ! "$nm" "$installed" >"$work/symbols" 2>"$work/nm.log"; then
         cat "$work/nm.log" >&2
-        fail "$NM could not read $installed"
+        framework_failure "$nm could not read $installed"
     elif [[ -s $work/symbols ]]; then
         fail "the installed program $installed still has its symbols"
     fi

@@ -1,6 +1,7 @@
 # Fails unless PROGRAM is built as car_report ships: static, without debug
 # information, and hardened, as are OBJECTS, the objects of our own code it is
 # built from.
+# README.md promises: "static and position-independent, with a stack that cannot execute and a stack protector, and on Linux full RELRO"
 # usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (ELF)
 #        cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (Windows PE)
 # An ELF program must have no interpreter and no NEEDED entry, and be
@@ -14,6 +15,10 @@
 # whether our code calls it or not, so only the objects tell. On 64-bit ARM,
 # every object must also carry the BTI and PAC property of branch protection.
 cmake_minimum_required(VERSION 3.25)
+if(NOT READELF AND NOT OBJDUMP)
+    message(FATAL_ERROR "No READELF or OBJDUMP given: the build found no readelf or objdump "
+                        "(Debian package binutils, or the target's)")
+endif()
 if(NOT OBJECTS)
     message(FATAL_ERROR "No OBJECTS given: the objects of our own code that ${PROGRAM} is built from")
 endif()
@@ -21,7 +26,7 @@ endif()
 # usage: read_headers(FILE RESULT option...): RESULT is what the tool (objdump
 # or readelf) prints of FILE with these options; stops if it cannot read it.
 function(read_headers file result)
-    if(DEFINED OBJDUMP)
+    if(OBJDUMP)
         set(command "${OBJDUMP}" ${ARGN} "${file}")
     else()
         set(command "${READELF}" --wide ${ARGN} "${file}")
@@ -35,7 +40,7 @@ function(read_headers file result)
     set(${result} "${output}" PARENT_SCOPE)
 endfunction()
 
-if(DEFINED OBJDUMP)
+if(OBJDUMP)
     read_headers("${PROGRAM}" headers --private-headers --section-headers)
 else()
     read_headers("${PROGRAM}" headers --file-header --program-headers --section-headers --dynamic)
@@ -53,7 +58,7 @@ endfunction()
 if(headers MATCHES "\n *\\[ *[0-9]+\\] \\.debug_")
     list(APPEND faults "carries debug information (.debug_ sections)")
 endif()
-if(DEFINED OBJDUMP)
+if(OBJDUMP)
     string(REGEX MATCHALL "DLL Name: [^\n]*" imports "${headers}")
     if(NOT imports)
         message(FATAL_ERROR "objdump lists no DLL that ${PROGRAM} imports; is it a PE file?")
@@ -93,7 +98,7 @@ else()
 endif()
 
 foreach(object IN LISTS OBJECTS)
-    if(DEFINED OBJDUMP)
+    if(OBJDUMP)
         read_headers("${object}" symbols --syms)
         # An undefined symbol is in section 0.
         set(protector "\\(sec +0\\)[^\n]* __stack_chk_fail\n")

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # mandoc finds nothing to say about the manual page, at its style level, and
-# lexgrog reads its NAME line, as whatis and apropos do. MAN_PAGE (the
-# build's page, made from app/car_report.1.in) comes from the environment.
-# shellcheck source=tests/init.sh
-. "$(dirname "$0")/../init.sh"
+# lexgrog reads its NAME line, as whatis and apropos do.
+# usage: manual-page.sh PAGE   (the page configure made from app/car_report.1.in)
+# shellcheck source=tests/e2e/init.sh
+. "$(dirname "$0")/../e2e/init.sh" ""
+page=${1:?usage: manual-page.sh PAGE}
 
 command -v mandoc >/dev/null || skip "mandoc is missing (Debian package mandoc)"
 command -v lexgrog >/dev/null || skip "lexgrog is missing (Debian package man-db)"
-page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
+[[ -f $page ]] || framework_failure "there is no page $page: configure makes it"
 if ! mandoc -T lint -W all "$page" >"$work/lint" 2>&1 || [[ -s $work/lint ]]; then
     cat "$work/lint" >&2
     fail "mandoc finds fault with the page made from $man_page_source"

@@ -23,7 +23,8 @@ if(NOT statuses MATCHES "^0;0;0$")
 endif()
 
 # A warning the program's build must show and survive.
-file(APPEND "${copy}/app/main.cpp" "#include \"tests/canaries/shadow_warning.hpp\"\n")
+file(READ "${SOURCE_DIR}/tests/canaries/warnings/Wshadow.cpp" canary)
+file(APPEND "${copy}/app/main.cpp" "${canary}")
 
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env "CXX=${CXX}" "${CMAKE_COMMAND}" --workflow --preset run
@@ -34,12 +35,12 @@ if(NOT status EQUAL 0)
     list(APPEND faults "it failed (${status})")
 endif()
 if(NOT output MATCHES "-Wshadow")
-    list(APPEND faults "it did not show the -Wshadow warning of tests/canaries/shadow_warning.hpp")
+    list(APPEND faults "it did not show the -Wshadow warning of tests/canaries/warnings/Wshadow.cpp")
 endif()
-file(READ "${SOURCE_DIR}/tests/expected_report.txt" report)
+file(READ "${SOURCE_DIR}/tests/shared/expected_report.txt" report)
 string(FIND "${output}" "\n${report}" at)
 if(at EQUAL -1)
-    list(APPEND faults "it did not print the report of tests/expected_report.txt")
+    list(APPEND faults "it did not print the report of tests/shared/expected_report.txt")
 endif()
 
 # README names the program it builds.

@@ -1,17 +1,22 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers (the
 # posix thread model, package g++-mingw-w64-x86-64-posix). Where Wine is
-# installed (package wine64), what it builds runs under it, so CTest runs
-# every test by itself.
+# installed (package wine64), what the build makes runs under it, so CTest
+# runs every test by itself.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(cross_triplet x86_64-w64-mingw32)
-set(cross_compiler_suffix -posix)
-include("${CMAKE_CURRENT_LIST_DIR}/cross_toolchain.cmake")
-set(CMAKE_RC_COMPILER ${cross_triplet}-windres)
+set(triplet x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${triplet}-windres)
 
-# Wine runs what the build makes: the tests, and the target run. Building the
-# program needs no Wine, so a missing wine64 is left for the tests to report.
+# Headers and libraries from the target's tree only, tools from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
 # Debian keeps the real programs in Wine's library folder, which moved from
 # /usr/lib/wine (wine64, wineserver64) to the multiarch one (wine,
 # wineserver); the PATH may hold only wrapper scripts, tried last.
@@ -22,11 +27,10 @@ find_program(WINE64 wine64)
 find_program(WINESERVER NAMES wineserver64 wineserver PATHS ${wine_library_dirs} NO_DEFAULT_PATH)
 find_program(WINESERVER NAMES wineserver64 wineserver)
 if(WINE64 AND WINESERVER)
-    # A Wine prefix of the build's own, which a test build makes; no Wine
-    # chatter on standard error, where the tests read the program's
-    # diagnostics. Newer Wine looks for a display server under
-    # XDG_RUNTIME_DIR, and complains where it is unset, as in CI: give it a
-    # folder of the build, which the tests make.
+    # A Wine prefix of the build's own, which the tests make; no Wine chatter
+    # on standard error, where the tests read the program's diagnostics.
+    # Newer Wine looks for a display server under XDG_RUNTIME_DIR, and
+    # complains where it is unset, as in CI: give it a folder of the build.
     set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
     set(WINE_RUNTIME_DIR "${CMAKE_BINARY_DIR}/wine-runtime")
     set(WINE_ENVIRONMENT WINEDEBUG=-all "WINEPREFIX=${WINE_PREFIX}"

@@ -1,1 +1,0 @@
-#include "shadow_warning.hpp"

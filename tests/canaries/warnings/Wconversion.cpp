@@ -1,0 +1,2 @@
+// A -Wconversion fault: a floating-point value silently cut to an integer.
+int conversion_canary(double value) { return value; }

@@ -1,0 +1,7 @@
+// A -Wextra fault: an initializer that leaves a member out.
+struct Point {
+    int x;
+    int y;
+};
+
+Point missing_field_canary() { return Point{1}; }

@@ -1,0 +1,6 @@
+// A -Wpedantic fault: a zero-size array, which ISO C++ forbids.
+struct Empty {
+    int cells[0];
+};
+
+Empty pedantic_canary() { return {}; }

@@ -1,0 +1,2 @@
+// A -Wsign-conversion fault: a signed value silently taken as unsigned.
+unsigned sign_conversion_canary(int value) { return value; }
