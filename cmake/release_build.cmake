@@ -6,8 +6,8 @@
 # processor's own options, chosen from the processor.
 #
 # Every option is required: one the toolchain refuses fails the build, in the
-# toolchain's own words; the linker treats its warnings as errors, so an
-# option it ignores fails too. Whether an option took effect is judged on the
+# toolchain's own words; the linker treats its warnings as errors from its
+# first option on, so an option it ignores fails too. Whether an option took effect is judged on the
 # program and our objects by the package tests (tests/package/).
 #
 # Debian's options that are left out, because they would change nothing:
@@ -39,15 +39,15 @@ if(WIN32)
     set(car_report_release_compile_options
         -ffunction-sections -fdata-sections -fstack-protector-strong)
     set(car_report_release_link_options
-        -static LINKER:--gc-sections -fstack-protector-strong
-        LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat LINKER:--fatal-warnings)
+        LINKER:--fatal-warnings -static LINKER:--gc-sections -fstack-protector-strong
+        LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Static and position-independent, so that the kernel places the program
     # at a random address on each start; full RELRO.
     set(car_report_release_compile_options
         -fPIE -ffunction-sections -fdata-sections -fstack-protector-strong)
     set(car_report_release_link_options
-        -static-pie LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now LINKER:--fatal-warnings)
+        LINKER:--fatal-warnings -static-pie LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
         # Pointer authentication of return addresses (PAC) and landing pads
         # for indirect branches (BTI) in our own code.
@@ -65,10 +65,9 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     endif()
     # Packed relative relocations make the start of a static PIE cheaper;
     # where the linker ignores them (Debian 12's for AArch64), it says so
-    # in a warning, which this check treats as a refusal.
-    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie LINKER:--fatal-warnings)
-    check_linker_flag(CXX LINKER:-z,pack-relative-relocs CAR_REPORT_LINKS_PACKED_RELOCS)
-    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    # in a warning, which --fatal-warnings, given first, makes a refusal.
+    check_linker_flag(CXX LINKER:--fatal-warnings,-z,pack-relative-relocs
+                      CAR_REPORT_LINKS_PACKED_RELOCS)
     if(CAR_REPORT_LINKS_PACKED_RELOCS)
         list(APPEND car_report_release_link_options LINKER:-z,pack-relative-relocs)
     endif()
