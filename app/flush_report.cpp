@@ -3,14 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
 
 namespace app {
 
-std::optional<std::string> flush_report(std::ostream& out, std::FILE* file) {
-    out.flush();
-    const bool file_failed = file != nullptr && (std::fflush(file) != 0 || std::ferror(file) != 0);
-    if (out && !file_failed) {
+std::optional<std::string> flush_report(std::FILE* file) {
+    if (std::fflush(file) == 0 && std::ferror(file) == 0) {
         return std::nullopt;
     }
     // errno still holds the cause: the last write that failed set it, and

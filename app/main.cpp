@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 int main() {
     using vehicle::Car;
@@ -33,9 +32,9 @@ int main() {
 
     // A report that could not be written is a failure, as in Unix filters:
     // one line on standard error and a non-zero status, not a silent loss.
-    if (const auto error = app::flush_report(std::cout, stdout)) {
-        // One insertion into the unbuffered stream, so the line goes out in one write.
-        std::cerr << *error;
+    if (const auto error = app::flush_report(stdout)) {
+        // One call into the unbuffered stream, so the line goes out in one write.
+        std::fwrite(error->data(), 1, error->size(), stderr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Measures car_report as it ships side by side with the plain C program that
-# prints the same report, and prints one table of figures and ratios:
-#   C dynamic  the C program as a user would build it (cc -O2): the yardstick.
-#              The goal: car_report retires at most 0.95 of its instructions.
-#   C floor    the cheapest C build of the same toolchain, static or static
-#              PIE: a process that does almost nothing beyond its own work.
+# prints the same report (bench/reference_report.c), and prints one table of
+# figures and ratios against two builds of it:
+#   C floor    the cheapest C build of the same toolchain: static PIE, with
+#              packed relative relocations where the linker takes them, or
+#              without, or plain static where there is no static PIE; the
+#              table names the link mode. A process that does almost nothing
+#              beyond its own work.
+#   C dynamic  the C program as a user would build it (cc -O2).
+# The goals, against the floor: car_report retires at most 1.05 times its
+# instructions, and its peak memory is at most 1.2 times its own (the median
+# of several runs). The program pays only for what it uses: a C++ program
+# that starts the stream library, or the like, misses them.
 # car_report is built with the package preset and installed stripped, as the
-# release archive ships it (static, hardened), which needs no GoogleTest. Every program runs in the
-# same empty environment, so the figures do not depend on the caller's: the
-# size of the environment alone changes the instructions a process retires.
-# Instructions are counted, not timed, so the goal holds on any machine;
-# peak memory and size are shown beside them, without a verdict. Wall time is
-# not: for a process this short it is mostly the machine's noise.
-# Exits 1 when car_report misses its goal, 2 when a step fails.
+# release archive ships it (static, hardened), which needs no GoogleTest.
+# Every program runs in the same empty environment, so the figures do not
+# depend on the caller's: the size of the environment alone changes the
+# instructions a process retires. Instructions are counted, not timed, so
+# their goal holds on any machine; size is shown beside them, without a
+# goal. Wall time is not: for a process this short it is mostly noise.
+# Exits 1 when car_report misses a goal, 2 when a step fails.
 #
 # usage: bench/run.sh   (works from any directory)
 #
@@ -59,14 +66,22 @@ rm -rf "$out/install"
 cmake --install build/package --strip --prefix "$out/install" >/dev/null ||
     step_failed "installing car_report"
 car_report=$out/install/bin/car_report
-cc -O2 -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
-cc -O2 -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
-# Which of the two static builds costs less depends on the toolchain; a
-# toolchain without static PIE, or packed relocations, leaves it out.
-floors=("$out/c_static")
-if cc -O2 -fPIE -static-pie -Wl,-z,pack-relative-relocs,--fatal-warnings -o "$out/c_static_pie" \
-    bench/reference_report.c 2>/dev/null; then
+# The C programs are stripped too, so that the sizes compare like with like.
+cc -O2 -s -o "$out/c_dynamic" bench/reference_report.c || step_failed "building C dynamic"
+# The floor is the cheaper of the static PIE builds, with and without packed
+# relative relocations, as far as the toolchain makes them; plain static
+# where it makes neither. The file name says the link mode.
+floors=()
+if cc -O2 -s -fPIE -static-pie -Wl,-z,pack-relative-relocs,--fatal-warnings \
+    -o "$out/c_static_pie_packed" bench/reference_report.c 2>/dev/null; then
+    floors+=("$out/c_static_pie_packed")
+fi
+if cc -O2 -s -fPIE -static-pie -o "$out/c_static_pie" bench/reference_report.c 2>/dev/null; then
     floors+=("$out/c_static_pie")
+fi
+if ((${#floors[@]} == 0)); then
+    cc -O2 -s -static -o "$out/c_static" bench/reference_report.c || step_failed "building C static"
+    floors+=("$out/c_static")
 fi
 
 # Timing programs that print different things would compare nothing. The C
@@ -116,8 +131,9 @@ for program in "${floors[@]}"; do
 done
 floor_name=${floor##*/c_}
 floor_name=${floor_name//_/-}
-programs=("$car_report" "$out/c_dynamic" "$floor")
-ins=("$(instructions "${programs[0]}")" "$(instructions "${programs[1]}")" "$floor_ins")
+floor_name=${floor_name/-packed/, packed relocations}
+programs=("$car_report" "$floor" "$out/c_dynamic")
+ins=("$(instructions "${programs[0]}")" "$floor_ins" "$(instructions "${programs[2]}")")
 
 echo "Measuring peak memory..." >&2
 rss_runs=21
@@ -139,32 +155,32 @@ done
 
 awk \
     -v ins="${ins[*]}" -v rss="${rss[*]}" -v size="${size[*]}" \
-    -v rss_runs="$rss_runs" -v floor="C floor ($floor_name)" -v goal=0.95 '
+    -v rss_runs="$rss_runs" -v floor="C floor ($floor_name)" '
     function dashes(n,   text) {
         while (n-- > 0) text = text "-"
         return text
     }
-    # One figure of car_report, C dynamic and the C floor; the ratios are
+    # One figure of car_report, the C floor and C dynamic; the ratios are
     # car_report'"'"'s to the C programs, the verdict only where there is a goal.
-    function row(name, values, unit, has_goal,   v, ratio_d, ratio_f, verdict) {
+    function row(name, values, unit, goal,   v, ratio_f, ratio_d, verdict) {
         split(values, v, " ")
-        ratio_d = v[1] / v[2]
-        ratio_f = v[1] / v[3]
+        ratio_f = v[1] / v[2]
+        ratio_d = v[1] / v[3]
         verdict = "-"
-        if (has_goal) {
-            verdict = ratio_d <= goal ? "ok" : "MISSED"
-            if (ratio_d > goal) missed = 1
+        if (goal) {
+            verdict = (ratio_f <= goal ? "ok" : "MISSED") " (<= " goal ")"
+            if (ratio_f > goal) missed = 1
         }
-        printf "| %-34s | %12s | %12s | %20s | %9.2f | %-12s | %7.2f |\n", name,
-               v[1] unit, v[2] unit, v[3] unit, ratio_d, verdict, ratio_f
+        printf "| %-34s | %12s | %40s | %12s | %7.2f | %-16s | %9.2f |\n", name,
+               v[1] unit, v[2] unit, v[3] unit, ratio_f, verdict, ratio_d
     }
     BEGIN {
-        printf "| %-34s | %12s | %12s | %20s | %9s | %-12s | %7s |\n", "figure",
-               "car_report", "C dynamic", floor, "/ dynamic", "goal <= " goal, "/ floor"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(13) ":",
-               dashes(21) ":", dashes(10) ":", dashes(14), dashes(8) ":"
-        row("instructions retired (callgrind)", ins, "", 1)
-        row("peak resident memory, median of " rss_runs, rss, " KiB", 0)
-        row("binary size", size, " B", 0)
+        printf "| %-34s | %12s | %40s | %12s | %7s | %-16s | %9s |\n", "figure",
+               "car_report", floor, "C dynamic", "/ floor", "goal", "/ dynamic"
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36), dashes(13) ":", dashes(41) ":",
+               dashes(13) ":", dashes(8) ":", dashes(18), dashes(10) ":"
+        row("instructions retired (callgrind)", ins, "", 1.05)
+        row("peak resident memory, median of " rss_runs, rss, " KiB", 1.2)
+        row("stripped size", size, " B", 0)
         exit missed
     }'

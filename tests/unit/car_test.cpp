@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_file.hpp"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <limits>
 #include <optional>
-#include <sstream>
+#include <ostream>
 #include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,42 +33,64 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-// A string buffer that counts how often it is asked to sync, that is how
-// often the stream writing into it is flushed.
-class CountingBuffer : public std::stringbuf {
-public:
-    [[nodiscard]] int syncs() const { return syncs_; }
-
-protected:
-    int sync() override {
-        ++syncs_;
-        return std::stringbuf::sync();
-    }
-
-private:
-    int syncs_ = 0;
-};
-
-// Redirects std::cout into a string for the length of a test, so each test
-// sees exactly the bytes the operations under test wrote.
+// Points standard output at a temporary file for the length of a test, so
+// each test sees exactly the bytes the operations under test wrote. The C
+// stream is fully buffered meanwhile, whatever it was before (a terminal
+// makes it line-buffered), so that only a flush of the operations' own puts
+// a line in the file before the test flushes it.
 class CarOutput : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = std::cout.rdbuf(&captured_); }
-    void TearDown() override { std::cout.rdbuf(saved_); }
+    void SetUp() override {
+        std::FILE* file = std::fopen(file_.name().c_str(), "wb");
+        ASSERT_NE(file, nullptr) << "cannot create " << file_.name();
+        std::fflush(stdout);
+        saved_ = dup(fileno(stdout));
+        const bool redirected = saved_ != -1 && dup2(fileno(file), fileno(stdout)) != -1;
+        std::fclose(file);
+        ASSERT_TRUE(redirected) << "cannot point standard output at " << file_.name();
+        ASSERT_EQ(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ), 0);
+    }
+    void TearDown() override {
+        std::fflush(stdout);
+        if (saved_ != -1) {
+            dup2(saved_, fileno(stdout));
+            close(saved_);
+        }
+        std::clearerr(stdout);
+    }
 
-    // Returns what was written since the last call and starts afresh.
+    // Returns what was written since the last call.
     std::string take() {
-        std::string text = captured_.str();
-        captured_.str({});
+        EXPECT_EQ(std::fflush(stdout), 0);
+        const std::string all = in_file();
+        std::string text = all.substr(taken_);
+        taken_ = all.size();
         return text;
     }
 
-    // How often std::cout has been flushed since the test began.
-    [[nodiscard]] int flushes() const { return captured_.syncs(); }
+    // Whether a line reached the file that the test has not flushed there.
+    [[nodiscard]] bool flushed_on_its_own() const { return in_file().size() > taken_; }
 
 private:
-    CountingBuffer captured_;
-    std::streambuf* saved_ = nullptr;
+    // What the file holds, read through a stream of its own.
+    [[nodiscard]] std::string in_file() const {
+        std::string text;
+        std::FILE* reader = std::fopen(file_.name().c_str(), "rb");
+        EXPECT_NE(reader, nullptr) << "cannot read " << file_.name();
+        if (reader != nullptr) {
+            std::array<char, 256> chunk{};
+            std::size_t count = 0;
+            while ((count = std::fread(chunk.data(), 1, chunk.size(), reader)) > 0) {
+                text.append(chunk.data(), count);
+            }
+            std::fclose(reader);
+        }
+        return text;
+    }
+
+    unit::TempFile file_;
+    int saved_ = -1;
+    std::size_t taken_ = 0;
 };
 
 TEST_F(CarOutput, ConstructingAndDestroyingWritesNothing) {
@@ -115,7 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         // cut them short and non-ASCII bytes pass through unchanged.
         DescriptionCase{"EmbeddedNulAndNonAsciiBytes", 1978, "Sko\0da"s, "\xC5\xBBuk \xff", 7,
                         "brand: Sko\0da model: \xC5\xBBuk \xff Production year: 1978 "
-                        "Kms driven: 7\n"s}),
+                        "Kms driven: 7\n"s},
+        // Lines longer than the few dozen bytes of a usual one, and values
+        // longer than a whole usual line, come out whole and in order.
+        DescriptionCase{"LongBrandAndModel", 1999, std::string(100, 'b'), std::string(100, 'm'),
+                        1550,
+                        "brand: " + std::string(100, 'b') + " model: " + std::string(100, 'm') +
+                            " Production year: 1999 Kms driven: 1550\n"},
+        DescriptionCase{"BrandAndModelLongerThanALine", 1999, std::string(1000, 'b'),
+                        std::string(5000, 'm'), 1550,
+                        "brand: " + std::string(1000, 'b') + " model: " + std::string(5000, 'm') +
+                            " Production year: 1999 Kms driven: 1550\n"}),
     case_name<DescriptionCase>);
 
 struct DriveCase {
@@ -186,11 +228,14 @@ TEST_F(CarOutput, ReadingStaysAtTheTopOnceSaturated) {
 TEST_F(CarOutput, OperationsNeverFlush) {
     Car car(1920, "Fiat", "136p", 2552);
     car.display_info();
-    EXPECT_EQ(flushes(), 0) << "display_info flushed std::cout";
+    EXPECT_FALSE(flushed_on_its_own()) << "display_info flushed stdout";
     car.drive(300);
-    EXPECT_EQ(flushes(), 0) << "drive flushed std::cout";
+    EXPECT_FALSE(flushed_on_its_own()) << "drive flushed stdout";
     car.isold();
-    EXPECT_EQ(flushes(), 0) << "isold flushed std::cout";
+    EXPECT_FALSE(flushed_on_its_own()) << "isold flushed stdout";
+    EXPECT_EQ(take(), "brand: Fiat model: 136p Production year: 1920 Kms driven: 2552\n"
+                      "Samochod przejechal 2852kms\n"
+                      "The car is old\n");
 }
 
 struct VerdictCase {

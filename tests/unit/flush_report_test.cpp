@@ -1,110 +1,97 @@
 #include "app/flush_report.hpp"
+#include "temp_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <ios>
 #include <optional>
-#include <sstream>
 #include <string>
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
 using app::flush_report;
 
-// Takes every write, but fails when flushed, the way a fully buffered
-// standard output fails at the final flush; the failure sets errno.
-class UnflushableBuffer : public std::stringbuf {
-protected:
-    int sync() override {
-        errno = EPIPE;
-        return -1;
-    }
-};
-
 std::string write_error_line(int cause) {
     return std::string("car_report: write error: ") + std::strerror(cause) + '\n';
 }
 
-TEST(FlushReport, SaysNothingWhenEverythingWasWritten) {
-    std::ostringstream out;
-    out << "report\n";
-    // A cause left over from earlier must not turn success into failure.
-    errno = ENOSPC;
-    EXPECT_EQ(flush_report(out), std::nullopt);
-    EXPECT_EQ(out.str(), "report\n");
-}
-
-TEST(FlushReport, NamesTheCauseOfAFailedWrite) {
-    std::ostringstream out;
-    out.setstate(std::ios::badbit);
-    errno = ENOSPC;
-    EXPECT_EQ(flush_report(out), write_error_line(ENOSPC));
-}
-
-TEST(FlushReport, NamesTheCauseOfAFailedFinalFlush) {
-    UnflushableBuffer buffer;
-    std::ostream out(&buffer);
-    out << "report\n";
-    errno = 0;
-    EXPECT_EQ(flush_report(out), write_error_line(EPIPE));
-}
-
-// A C stream under the C++ one, open for reading alone, so that a write sets
-// its error indicator; the file is removed at the end.
-class FlushReportToCStream : public ::testing::Test {
+// A C stream for the report, on a file of the test's own; closed and
+// removed at the end.
+class FlushReport : public ::testing::Test {
 protected:
     void SetUp() override {
-        {
-            const std::ofstream created(path_);
-            ASSERT_TRUE(created) << "cannot create " << path_;
-        }
-        file_ = std::fopen(path_.string().c_str(), "r");
-        ASSERT_NE(file_, nullptr) << "cannot open " << path_;
+        stream_ = std::fopen(file_.name().c_str(), "wb");
+        ASSERT_NE(stream_, nullptr) << "cannot create " << file_.name();
+        // Fully buffered, as standard output is on a file or a pipe.
+        ASSERT_EQ(std::setvbuf(stream_, nullptr, _IOFBF, BUFSIZ), 0);
     }
     void TearDown() override {
-        if (file_ != nullptr) {
-            std::fclose(file_);
+        if (stream_ != nullptr) {
+            std::clearerr(stream_);
+            std::fclose(stream_);
         }
-        std::filesystem::remove(path_);
     }
 
-    std::FILE* file_ = nullptr;
+    // Puts the stream's file descriptor on the file opened for reading, so
+    // that its next write to the system fails, as on a read-only standard
+    // output, with EBADF.
+    void make_writes_fail() {
+        const int read_only = open(file_.name().c_str(), O_RDONLY);
+        ASSERT_NE(read_only, -1) << "cannot open " << file_.name();
+        ASSERT_NE(dup2(read_only, fileno(stream_)), -1);
+        close(read_only);
+    }
 
-private:
-    std::filesystem::path path_ =
-        std::filesystem::temp_directory_path() /
-        ("flush_report_test_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The stream's error indicator set, as a write that failed on the way
+    // leaves it; errno then holds that write's cause.
+    void fail_a_write() {
+        make_writes_fail();
+        ASSERT_EQ(std::setvbuf(stream_, nullptr, _IONBF, 0), 0);
+        EXPECT_EQ(std::fputc('x', stream_), EOF);
+        ASSERT_NE(std::ferror(stream_), 0) << "a write to a file open for reading set no error";
+    }
+
+    unit::TempFile file_;
+    std::FILE* stream_ = nullptr;
 };
 
-TEST_F(FlushReportToCStream, SaysNothingWhenNeitherStreamFailed) {
-    std::ostringstream out;
-    out << "report\n";
-    EXPECT_EQ(flush_report(out, file_), std::nullopt);
+TEST_F(FlushReport, SaysNothingWhenEverythingWasWritten) {
+    std::fputs("report\n", stream_);
+    // A cause left over from earlier must not turn success into failure.
+    errno = ENOSPC;
+    EXPECT_EQ(flush_report(stream_), std::nullopt);
 }
 
-// glibc's fwrite can report a failed flush of a line-buffered stream as a
-// success, so the C++ stream above stays good: only the C stream knows.
-TEST_F(FlushReportToCStream, NamesAFailureOnlyTheCStreamRecorded) {
-    std::ostringstream out;
-    out << "report\n";
-    EXPECT_EQ(std::fputc('x', file_), EOF);
-    ASSERT_NE(std::ferror(file_), 0) << "a write to a stream open for reading set no error";
+// A fully buffered stream fails only when the report is flushed at the end.
+TEST_F(FlushReport, NamesTheCauseOfAFailedFinalFlush) {
+    std::fputs("report\n", stream_);
+    make_writes_fail();
+    errno = 0;
+    EXPECT_EQ(flush_report(stream_), write_error_line(EBADF));
+}
+
+// Unbuffered or line-buffered, it fails on the way; the final flush then has
+// nothing left to write, and only the error indicator tells.
+TEST_F(FlushReport, NamesTheCauseOfAWriteThatFailedOnTheWay) {
+    fail_a_write();
     errno = ENOSPC;
-    EXPECT_EQ(flush_report(out, file_), write_error_line(ENOSPC));
+    EXPECT_EQ(flush_report(stream_), write_error_line(ENOSPC));
 }
 
 // With no cause from the system, the line ends after "write error".
-TEST(FlushReport, LeavesTheReasonOutWhenTheSystemGaveNone) {
-    std::ostringstream out;
-    out.setstate(std::ios::badbit);
+TEST_F(FlushReport, LeavesTheReasonOutWhenTheSystemGaveNone) {
+    fail_a_write();
     errno = 0;
-    EXPECT_EQ(flush_report(out), "car_report: write error\n");
+    EXPECT_EQ(flush_report(stream_), "car_report: write error\n");
 }
 
 } // namespace
