@@ -8,7 +8,8 @@
 . "$(dirname "$0")/init.sh"
 
 prefix=$work/prefix
-"${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}" --install "${BUILD_DIR:?BUILD_DIR must name the build}" \
+require_tool "${CMAKE_COMMAND:-cmake}" cmake
+"${CMAKE_COMMAND:-cmake}" --install "${BUILD_DIR:?BUILD_DIR must name the build}" \
     --strip --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; finish; }
 installed=$prefix/bin/$(basename "$program")

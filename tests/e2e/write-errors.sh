@@ -44,8 +44,11 @@ stdbuf_cannot=
 if ((${#emulator[@]} > 0)); then
     stdbuf_cannot="stdbuf cannot reach a program that an emulator runs"
 else
-    headers=$("${READELF:?READELF must name the readelf of the build}" --program-headers "$program") ||
-        { fail "$READELF could not read $program"; finish; }
+    readelf=${READELF:-}
+    [[ -n $readelf ]] || framework_failure "READELF must name the build's readelf (Debian package binutils)"
+    require_tool "$readelf" binutils
+    headers=$("$readelf" --program-headers "$program") ||
+        framework_failure "$readelf could not read $program"
     grep -q INTERP <<<"$headers" ||
         stdbuf_cannot="the program is static, so stdbuf cannot change its buffering"
 fi
