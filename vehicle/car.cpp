@@ -1,6 +1,5 @@
 #include "vehicle/car.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -50,8 +49,7 @@ void write_line(std::initializer_list<std::string_view> pieces) {
                 continue;
             }
         }
-        std::copy(piece.begin(), piece.end(),
-                  std::next(line.begin(), static_cast<std::ptrdiff_t>(used)));
+        piece.copy(line.data() + used, piece.size());
         used += piece.size();
     }
     std::fwrite(line.data(), 1, used, stdout);

@@ -8,7 +8,8 @@
 #   - the umask (0002, as many systems give their users);
 #   - the time zone (UTC+14);
 #   - the locale (de_DE.UTF-8 where installed, else C.UTF-8);
-#   - the time of the build (later, and the sources' file times);
+#   - the time of the build (a year later, with faketime where installed),
+#     and the sources' file times;
 #   - the environment (extra variables, another HOME).
 # The order of directory entries, which only a file system such as
 # disorderfs can vary, is checked in the archive itself instead: its entries
@@ -55,6 +56,13 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     locale=C.UTF-8
 fi
 not_applied+=("the order of directory entries, checked in the archive instead")
+# A clock a year ahead, where libfaketime can give one.
+later=()
+if command -v faketime >/dev/null; then
+    later=(faketime -f +373d)
+else
+    not_applied+=("the time of the build, but for the seconds between the two: faketime is missing (Debian package faketime)")
+fi
 
 # The copy's build makes the archive alone, without these tests.
 log=$build_dir/reproduce/build.log
@@ -63,9 +71,10 @@ if ! (
     cd "$copy"
     export TZ=Pacific/Kiritimati LANG=$locale LC_ALL=$locale HOME=$build_dir/reproduce/home
     export CAR_REPORT_UNRELATED=1 GREETING="a variable no build should read"
-    "$cmake" --preset "$preset" -B "$build_dir/reproduce/build" -DCAR_REPORT_PACKAGE_PRESET= &&
-        "$cmake" --build "$build_dir/reproduce/build" &&
-        cd "$build_dir/reproduce/build" && "$cpack"
+    "${later[@]}" "$cmake" --preset "$preset" -B "$build_dir/reproduce/build" \
+        -DCAR_REPORT_PACKAGE_PRESET= &&
+        "${later[@]}" "$cmake" --build "$build_dir/reproduce/build" &&
+        cd "$build_dir/reproduce/build" && "${later[@]}" "$cpack"
 ) >"$log" 2>&1; then
     cat "$log" >&2
     fail "the copy of the sources could not make its archive"

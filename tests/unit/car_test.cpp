@@ -4,15 +4,18 @@
 
 #include "temp_file.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <ios>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -23,6 +26,12 @@ namespace {
 
 using vehicle::Car;
 using namespace std::string_literals;
+
+#ifdef _WIN32
+constexpr int binary_mode = O_BINARY;
+#else
+constexpr int binary_mode = 0;
+#endif
 
 constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
@@ -41,12 +50,15 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 class CarOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::FILE* file = std::fopen(file_.name().c_str(), "wb");
-        ASSERT_NE(file, nullptr) << "cannot create " << file_.name();
+        // Binary, as the test compares bytes: text mode on Windows would
+        // write each newline as CR LF.
+        const int file =
+            open(file_.name().c_str(), O_WRONLY | O_CREAT | O_TRUNC | binary_mode, 0600);
+        ASSERT_NE(file, -1) << "cannot create " << file_.name();
         std::fflush(stdout);
         saved_ = dup(fileno(stdout));
-        const bool redirected = saved_ != -1 && dup2(fileno(file), fileno(stdout)) != -1;
-        std::fclose(file);
+        const bool redirected = saved_ != -1 && dup2(file, fileno(stdout)) != -1;
+        close(file);
         ASSERT_TRUE(redirected) << "cannot point standard output at " << file_.name();
         ASSERT_EQ(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ), 0);
     }
@@ -74,18 +86,9 @@ protected:
 private:
     // What the file holds, read through a stream of its own.
     [[nodiscard]] std::string in_file() const {
-        std::string text;
-        std::FILE* reader = std::fopen(file_.name().c_str(), "rb");
-        EXPECT_NE(reader, nullptr) << "cannot read " << file_.name();
-        if (reader != nullptr) {
-            std::array<char, 256> chunk{};
-            std::size_t count = 0;
-            while ((count = std::fread(chunk.data(), 1, chunk.size(), reader)) > 0) {
-                text.append(chunk.data(), count);
-            }
-            std::fclose(reader);
-        }
-        return text;
+        std::ifstream reader(file_.name(), std::ios::binary);
+        EXPECT_TRUE(reader) << "cannot read " << file_.name();
+        return {std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
     }
 
     unit::TempFile file_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +14,11 @@ public:
     TempFile() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         // A parameterised test's name holds a '/'.
-        std::replace(name.begin(), name.end(), '/', '_');
+        for (char& character : name) {
+            if (character == '/') {
+                character = '_';
+            }
+        }
         path_ = std::filesystem::temp_directory_path() / ("car_report_unit_" + name);
     }
     TempFile(const TempFile&) = delete;
