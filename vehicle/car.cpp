@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
-#include <initializer_list>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -16,44 +16,52 @@ namespace {
 // Cars built in this year or earlier count as old; the current date plays no part.
 constexpr std::int32_t last_old_year = 2004;
 
-// A number in plain decimal, whatever the locale: a sign and up to ten digits.
-class Decimal {
+// One line of the report, put together in a small buffer and handed to
+// stdout in one call by write(): the line reaches stdout before the operation
+// returns, and stdout's buffering decides when it goes out. Text that does not
+// fit (a long brand or model) goes out in pieces; strings go with their
+// length, NUL bytes and all. Numbers are plain decimal, whatever the locale.
+class Line {
 public:
-    explicit Decimal(std::int32_t number) {
-        const char* const end =
-            std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr;
-        size_ = static_cast<std::size_t>(end - digits_.data());
-    }
-
-    // A piece of a line, as the strings are.
-    operator std::string_view() const { return {digits_.data(), size_}; }
-
-private:
-    std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits_{};
-    std::size_t size_ = 0;
-};
-
-// Writes one line, put together from its pieces, to stdout in one call: the
-// line reaches stdout before the operation returns, and stdout's buffering
-// decides when it goes out. A piece that does not fit (a long brand or model)
-// is written on its own; strings go with their length, NUL bytes and all.
-void write_line(std::initializer_list<std::string_view> pieces) {
-    std::array<char, 128> line; // room for a usual line
-    std::size_t used = 0;
-    for (const std::string_view piece : pieces) {
-        if (piece.size() > line.size() - used) {
-            std::fwrite(line.data(), 1, used, stdout);
-            used = 0;
-            if (piece.size() > line.size()) {
-                std::fwrite(piece.data(), 1, piece.size(), stdout);
-                continue;
+    Line& operator<<(std::string_view text) {
+        if (text.size() > room()) {
+            write();
+            if (text.size() > buffer_.size()) {
+                std::fwrite(text.data(), 1, text.size(), stdout);
+                return *this;
             }
         }
-        piece.copy(line.data() + used, piece.size());
-        used += piece.size();
+        std::memcpy(next(), text.data(), text.size());
+        used_ += text.size();
+        return *this;
     }
-    std::fwrite(line.data(), 1, used, stdout);
-}
+
+    Line& operator<<(std::int32_t number) {
+        // A sign and ten digits.
+        constexpr std::size_t longest = std::numeric_limits<std::int32_t>::digits10 + 2;
+        if (longest > room()) {
+            write();
+        }
+        const char* const end = std::to_chars(next(), next() + room(), number).ptr;
+        used_ = static_cast<std::size_t>(end - buffer_.data());
+        return *this;
+    }
+
+    // A char would be taken for a number.
+    Line& operator<<(char) = delete;
+
+    void write() {
+        std::fwrite(buffer_.data(), 1, used_, stdout);
+        used_ = 0;
+    }
+
+private:
+    [[nodiscard]] std::size_t room() const { return buffer_.size() - used_; }
+    char* next() { return buffer_.data() + used_; }
+
+    std::array<char, 128> buffer_; // room for a usual line
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -61,8 +69,10 @@ Car::Car(std::int32_t year, std::string brand, std::string model, std::int32_t k
     : year_(year), brand_(std::move(brand)), model_(std::move(model)), kms_driven_(kms_driven) {}
 
 void Car::display_info() const {
-    write_line({"brand: ", brand_, " model: ", model_, " Production year: ", Decimal(year_),
-                " Kms driven: ", Decimal(kms_driven_), "\n"});
+    Line line;
+    line << "brand: " << brand_ << " model: " << model_ << " Production year: " << year_
+         << " Kms driven: " << kms_driven_ << "\n";
+    line.write();
 }
 
 void Car::drive(std::int32_t distance) {
@@ -72,11 +82,15 @@ void Car::drive(std::int32_t distance) {
         // sum is only formed when it fits, whatever the sign of the reading.
         kms_driven_ = kms_driven_ > max_reading - distance ? max_reading : kms_driven_ + distance;
     }
-    write_line({"Samochod przejechal ", Decimal(kms_driven_), "kms\n"});
+    Line line;
+    line << "Samochod przejechal " << kms_driven_ << "kms\n";
+    line.write();
 }
 
 void Car::isold() const {
-    write_line({year_ > last_old_year ? "The car is pretty new \n" : "The car is old\n"});
+    Line line;
+    line << (year_ > last_old_year ? "The car is pretty new \n" : "The car is old\n");
+    line.write();
 }
 
 } // namespace vehicle
