@@ -84,7 +84,7 @@ if ((${#floors[@]} == 0)); then
     floors+=("$out/c_static")
 fi
 
-# Timing programs that print different things would compare nothing. The C
+# Measuring programs that print different things would compare nothing. The C
 # program holds its own copy of the report, which must match the one source.
 for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
     if ! env -i "$program" >"$out/report" || ! cmp -s "$out/report" tests/shared/expected_report.txt; then
@@ -92,7 +92,7 @@ for program in "$car_report" "$out/c_dynamic" "${floors[@]}"; do
             <(cat -A tests/shared/expected_report.txt) <(cat -A "$out/report") >&2 || true
         fix=
         [[ $program == "$car_report" ]] || fix="; change bench/reference_report.c"
-        echo "bench: $program does not print tests/shared/expected_report.txt$fix. Nothing timed" >&2
+        echo "bench: $program does not print tests/shared/expected_report.txt$fix. Nothing measured" >&2
         exit 2
     fi
 done

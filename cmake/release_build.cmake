@@ -7,8 +7,9 @@
 #
 # Every option is required: one the toolchain refuses fails the build, in the
 # toolchain's own words; the linker treats its warnings as errors from its
-# first option on, so an option it ignores fails too. Whether an option took effect is judged on the
-# program and our objects by the package tests (tests/package/).
+# first option on, so an option it ignores fails too. Whether an option took
+# effect is judged on the program and our objects by the package tests
+# (tests/package/).
 #
 # Debian's options that are left out, because they would change nothing:
 #   -fcf-protection (x86-64)   a static glibc program cannot carry the IBT and
