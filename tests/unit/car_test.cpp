@@ -64,30 +64,34 @@ protected:
     }
     void TearDown() override {
         std::fflush(stdout);
+        // GoogleTest prints a failure to standard output too, so the file
+        // holds it, past what the test took: pass it on to the real one.
+        const std::string printed = not_taken();
         if (saved_ != -1) {
             dup2(saved_, fileno(stdout));
             close(saved_);
         }
         std::clearerr(stdout);
+        std::fwrite(printed.data(), 1, printed.size(), stdout);
     }
 
     // Returns what was written since the last call.
     std::string take() {
         EXPECT_EQ(std::fflush(stdout), 0);
-        const std::string all = in_file();
-        std::string text = all.substr(taken_);
-        taken_ = all.size();
+        std::string text = not_taken();
+        taken_ += text.size();
         return text;
     }
 
     // Whether a line reached the file that the test has not flushed there.
-    [[nodiscard]] bool flushed_on_its_own() const { return in_file().size() > taken_; }
+    [[nodiscard]] bool flushed_on_its_own() const { return !not_taken().empty(); }
 
 private:
-    // What the file holds, read through a stream of its own.
-    [[nodiscard]] std::string in_file() const {
+    // What the file holds past what was taken, read through a stream of its own.
+    [[nodiscard]] std::string not_taken() const {
         std::ifstream reader(file_.name(), std::ios::binary);
         EXPECT_TRUE(reader) << "cannot read " << file_.name();
+        reader.seekg(static_cast<std::streamoff>(taken_));
         return {std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
     }
 
@@ -162,6 +166,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "brand: " + std::string(1000, 'b') + " model: " + std::string(5000, 'm') +
                             " Production year: 1999 Kms driven: 1550\n"}),
     case_name<DescriptionCase>);
+
+// A line is put together in a buffer of its own, and each piece (a label, a
+// brand or model, a number) may meet its end. Growing the brand, then the
+// model, one byte at a time moves every piece after it across each offset,
+// past several buffers' worth, with the longest number there is
+// (-2147483648) in both numeric fields. Only the whole line shows a piece
+// cut short, doubled, or written one byte past the buffer.
+TEST_F(CarOutput, DescriptionIsWholeWhereverItsPiecesMeetTheBufferEnd) {
+    constexpr std::size_t longest_value = 600;
+    const std::string number = std::to_string(int_min);
+    for (const bool growing_brand : {true, false}) {
+        for (std::size_t length = 0; length <= longest_value; ++length) {
+            const std::string grown(length, growing_brand ? 'b' : 'm');
+            const std::string brand = growing_brand ? grown : "B";
+            const std::string model = growing_brand ? "M" : grown;
+            const Car car(int_min, brand, model, int_min);
+            car.display_info();
+            ASSERT_EQ(take(), "brand: " + brand + " model: " + model +
+                                  " Production year: " + number + " Kms driven: " + number + "\n")
+                << (growing_brand ? "brand" : "model") << " of " << length << " bytes";
+        }
+    }
+}
 
 struct DriveCase {
     const char* name;
