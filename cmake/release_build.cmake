@@ -17,8 +17,12 @@
 #       linker drops it from the program.
 #   -fstack-clash-protection   no function here has a frame large enough to
 #       need probing; the objects come out the same.
-#   -D_FORTIFY_SOURCE=2, -Wformat -Werror=format-security   the code makes no
-#       fortifiable or printf-style call; the objects come out the same.
+#   -Wformat -Werror=format-security   the code makes no printf-style call.
+# Debian's -D_FORTIFY_SOURCE=2 is taken at level 3 on Linux, where it checks
+# more: a copy whose bound the compiler cannot prove (the line writer's memcpy
+# into its buffer, in vehicle/car.cpp) becomes the C library's checked
+# __memcpy_chk. MinGW-w64's fortified calls would need libssp's, and are not
+# taken.
 #
 # Sets
 #   car_report_release_compile_options   for every target of the build
@@ -44,9 +48,9 @@ if(WIN32)
         LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Static and position-independent, so that the kernel places the program
-    # at a random address on each start; full RELRO.
+    # at a random address on each start; full RELRO; checked C library calls.
     set(car_report_release_compile_options
-        -fPIE -ffunction-sections -fdata-sections -fstack-protector-strong)
+        -fPIE -ffunction-sections -fdata-sections -fstack-protector-strong -D_FORTIFY_SOURCE=3)
     set(car_report_release_link_options
         LINKER:--fatal-warnings -static-pie LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")

@@ -1,7 +1,7 @@
 # Fails unless PROGRAM is built as car_report ships: static, without debug
 # information, and hardened, as are OBJECTS, the objects of our own code it is
 # built from.
-# README.md promises: "static and position-independent, with a stack that cannot execute and a stack protector, and on Linux full RELRO"
+# README.md promises: "static and position-independent, with a stack that cannot execute and a stack protector, and on Linux full RELRO and fortified calls of the C library"
 # usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (ELF)
 #        cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (Windows PE)
 # An ELF program must have no interpreter and no NEEDED entry, and be
@@ -12,8 +12,12 @@
 # a random base address, a high-entropy one, and data that cannot execute.
 # Every object must call the stack protector's __stack_chk_fail: each of ours
 # has a function that needs it, and the static C library holds the function
-# whether our code calls it or not, so only the objects tell. On 64-bit ARM,
-# every object must also carry the BTI and PAC property of branch protection.
+# whether our code calls it or not, so only the objects tell. On Linux, some
+# object must call a checked function of the C library (__memcpy_chk and its
+# kin), which _FORTIFY_SOURCE puts in place of a call whose bound the
+# compiler cannot prove: our code makes such a call, and a stripped static
+# program keeps no symbol that would show it. On 64-bit ARM, every object
+# must also carry the BTI and PAC property of branch protection.
 cmake_minimum_required(VERSION 3.25)
 if(NOT READELF AND NOT OBJDUMP)
     message(FATAL_ERROR "No READELF or OBJDUMP given: the build found no readelf or objdump "
@@ -97,6 +101,7 @@ else()
     string(REGEX MATCH "\n +Machine: +[^\n]*" machine "${headers}")
 endif()
 
+set(fortified OFF)
 foreach(object IN LISTS OBJECTS)
     if(OBJDUMP)
         read_headers("${object}" symbols --syms)
@@ -113,7 +118,15 @@ foreach(object IN LISTS OBJECTS)
     if(machine MATCHES "AArch64" AND NOT symbols MATCHES "AArch64 feature: BTI, PAC")
         list(APPEND faults "${object} has no branch protection (no BTI and PAC property)")
     endif()
+    if(symbols MATCHES " UND __[a-z0-9_]+_chk\n")
+        set(fortified ON)
+    endif()
 endforeach()
+if(READELF AND NOT fortified)
+    list(JOIN OBJECTS ", " object_names)
+    list(APPEND faults "is not fortified (-D_FORTIFY_SOURCE): no object of our own code calls a \
+checked function of the C library (__*_chk): ${object_names}")
+endif()
 
 if(faults)
     list(JOIN faults "\n  - " faults)
