@@ -1,31 +1,38 @@
 #!/usr/bin/env bash
-# Checks that a release archive and its checksum file are reproducible: the
-# files git tracks, copied to another path with new times, as a fresh clone
-# has them, and built there with the same preset by a builder whose machine
-# differs, make the same bytes. The second build varies what a builder's
-# machine varies:
+# Checks that what a package build makes is reproducible: the files git
+# tracks, copied to another path with new times, as a fresh clone has them,
+# and built there with the same preset by a builder whose machine differs,
+# make the same bytes, each package and its checksum file. The copy's build
+# varies what a builder's machine varies:
 #   - the build path (the copy);
-#   - the umask (0002, as many systems give their users);
+#   - the builder: run as root, as CI runs, the copy is built by an
+#     unprivileged user (nobody), so that a package that records its
+#     builder's owner differs;
+#   - the umask: the copy is built and packed under a strict one (0077),
+#     then packed again under a loose one (0002), and both must match;
 #   - the time zone (UTC+14);
 #   - the locale (de_DE.UTF-8 where installed, else C.UTF-8);
-#   - the time of the build (a year later, with faketime where installed),
+#   - the time of the build (a year later, with faketime where it runs),
 #     and the sources' file times;
 #   - the environment (extra variables, another HOME).
 # The order of directory entries, which only a file system such as
-# disorderfs can vary, is checked in the archive itself instead: its entries
-# must come in the order of their names, whatever order the file system
-# listed them in. Every variation not applied here is named.
+# disorderfs can vary, is checked in each archive itself instead: its
+# entries must come in the order of their names, whatever order the file
+# system listed them in. Every variation not applied here is named.
 #
-# usage: reproduce_archive.sh PRESET ARCHIVE
-#   PRESET   the configure preset of the build that made ARCHIVE
-#   ARCHIVE  the archive's file name in BUILD_DIR
+# usage: reproduce_archive.sh PRESET PACKAGE...
+#   PRESET   the configure preset of the build that made each PACKAGE
+#   PACKAGE  a file name in BUILD_DIR that cpack makes: an archive (.tar.gz,
+#            .zip), whose entries are listed, or another package (.deb)
 # SOURCE_DIR, BUILD_DIR, CMAKE_COMMAND and CPACK_COMMAND come from the
-# environment. Needs git.
+# environment. Needs git, and setpriv where it runs as root.
 # shellcheck source=tests/e2e/init.sh
 . "$(dirname "$0")/../e2e/init.sh" ""
 
-preset=${1:?usage: reproduce_archive.sh PRESET ARCHIVE}
-archive=${2:?usage: reproduce_archive.sh PRESET ARCHIVE}
+preset=${1:?usage: reproduce_archive.sh PRESET PACKAGE...}
+shift
+packages=("$@")
+((${#packages[@]} > 0)) || framework_failure "usage: reproduce_archive.sh PRESET PACKAGE..."
 build_dir=${BUILD_DIR:?BUILD_DIR must name the build}
 cmake=${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}
 cpack=${CPACK_COMMAND:?CPACK_COMMAND must name cpack}
@@ -33,58 +40,97 @@ cpack=${CPACK_COMMAND:?CPACK_COMMAND must name cpack}
 require_tool git git
 git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 ||
     framework_failure "$source_dir is not a git checkout: the copy is of the files git tracks"
-[[ -f $build_dir/$archive ]] ||
-    framework_failure "there is no $archive in $build_dir: cpack makes it, in the package step of the workflow"
+for package in "${packages[@]}"; do
+    [[ -f $build_dir/$package ]] ||
+        framework_failure "there is no $package in $build_dir: cpack makes it, in the package step of the workflow"
+done
 
 # The entries in the order of their names, by bytes: cmake lists them in the
 # archive's order, .tar.gz and .zip alike.
-"$cmake" -E tar tf "$build_dir/$archive" >"$work/entries" ||
-    framework_failure "cmake -E tar cannot list $archive"
-LC_ALL=C sort "$work/entries" >"$work/sorted"
-expect_bytes "the order of the entries of $archive" "$work/entries" "$work/sorted" \
-    "the entries sorted by name"
+for package in "${packages[@]}"; do
+    [[ $package == *.tar.gz || $package == *.zip ]] || continue
+    "$cmake" -E tar tf "$build_dir/$package" >"$work/entries" ||
+        framework_failure "cmake -E tar cannot list $package"
+    LC_ALL=C sort "$work/entries" >"$work/sorted"
+    expect_bytes "the order of the entries of $package" "$work/entries" "$work/sorted" \
+        "the entries sorted by name"
+done
 
-copy=$build_dir/reproduce/sources-at-another-path
-rm -rf "$build_dir/reproduce"
-mkdir -p "$copy" "$build_dir/reproduce/home"
-(cd "$source_dir" && git ls-files -z | tar --null --files-from=- -cf -) | tar -xmf - -C "$copy"
-
+# The copy and its builds are the builder's, in a folder of this script's
+# that the builder can reach whatever the umask its caller gave.
 not_applied=()
+builder=()
+reproduce=$work/reproduce
+mkdir "$reproduce"
+if ((EUID == 0)); then
+    require_tool setpriv util-linux
+    builder=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    chmod 0711 "$work"
+else
+    not_applied+=("the builder: only root can build as another user")
+fi
+copy=$reproduce/sources-at-another-path
+mkdir -p "$copy" "$reproduce/home"
+(cd "$source_dir" && git ls-files -z | tar --null --files-from=- -cf -) | tar -xmf - -C "$copy"
+((${#builder[@]} == 0)) || chown -R nobody "$reproduce"
+
 locale=de_DE.UTF-8
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     not_applied+=("the locale $locale, which is not installed; C.UTF-8 instead")
     locale=C.UTF-8
 fi
-not_applied+=("the order of directory entries, checked in the archive instead")
-# A clock a year ahead, where libfaketime can give one.
+for package in "${packages[@]}"; do
+    [[ $package == *.tar.gz || $package == *.zip ]] &&
+        not_applied+=("the order of directory entries, checked in $package instead")
+done
+# A clock a year ahead, where libfaketime can give one: it needs shared
+# memory that the builder can write (/dev/shm).
 later=()
-if command -v faketime >/dev/null; then
-    later=(faketime -f +373d)
-else
+if ! command -v faketime >/dev/null; then
     not_applied+=("the time of the build, but for the seconds between the two: faketime is missing (Debian package faketime)")
+elif ! faked=$(cd "$reproduce" && "${builder[@]}" faketime -f +373d true 2>&1); then
+    not_applied+=("the time of the build, but for the seconds between the two: faketime cannot run here: ${faked:-no reason given}")
+else
+    later=(faketime -f +373d)
 fi
 
-# The copy's build makes the archive alone, without these tests.
-log=$build_dir/reproduce/build.log
+# The copy's build makes the packages alone, without these tests; cpack then
+# packs them again, into a folder of their own, under the loose umask.
+log=$reproduce/build.log
+strict=$reproduce/build
+loose=$reproduce/packed-again
 if ! (
-    umask 0002
     cd "$copy"
-    export TZ=Pacific/Kiritimati LANG=$locale LC_ALL=$locale HOME=$build_dir/reproduce/home
+    export TZ=Pacific/Kiritimati LANG=$locale LC_ALL=$locale HOME=$reproduce/home
     export CAR_REPORT_UNRELATED=1 GREETING="a variable no build should read"
-    "${later[@]}" "$cmake" --preset "$preset" -B "$build_dir/reproduce/build" \
+    umask 0077
+    "${builder[@]}" "${later[@]}" "$cmake" --preset "$preset" -B "$strict" \
         -DCAR_REPORT_PACKAGE_PRESET= &&
-        "${later[@]}" "$cmake" --build "$build_dir/reproduce/build" &&
-        cd "$build_dir/reproduce/build" && "${later[@]}" "$cpack"
+        "${builder[@]}" "${later[@]}" "$cmake" --build "$strict" &&
+        cd "$strict" && "${builder[@]}" "${later[@]}" "$cpack" &&
+        umask 0002 && "${builder[@]}" "${later[@]}" "$cpack" -B "$loose"
 ) >"$log" 2>&1; then
     cat "$log" >&2
-    fail "the copy of the sources could not make its archive"
+    fail "the copy of the sources could not make its packages"
     finish
 fi
-for made in "$archive" "$archive.sha256"; do
-    cmp "$build_dir/$made" "$build_dir/reproduce/build/$made" ||
-        fail "$made is not reproducible: a copy of the sources built at another path, with" \
-            "another umask, time zone, locale, time and environment made other bytes" \
-            "($build_dir/reproduce/build/$made)"
+# What differs is kept beside the build, to look into.
+kept=$build_dir/not-reproduced
+rm -rf "$kept"
+for package in "${packages[@]}"; do
+    for made in "$package" "$package.sha256"; do
+        for umask in 0077 0002; do
+            again=$strict/$made
+            [[ $umask == 0002 ]] && again=$loose/$made
+            if ! cmp "$build_dir/$made" "$again"; then
+                mkdir -p "$kept/umask-$umask"
+                cp "$again" "$kept/umask-$umask/"
+                fail "$made is not reproducible: a copy of the sources built at another path, by" \
+                    "another user, under umask $umask, with another time zone, locale, time and" \
+                    "environment made other bytes ($kept/umask-$umask/$made)"
+            fi
+        done
+    done
 done
 for variation in "${not_applied[@]}"; do
     echo "not varied here: $variation"
