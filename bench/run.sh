@@ -133,7 +133,11 @@ floor_name=${floor##*/c_}
 floor_name=${floor_name//_/-}
 floor_name=${floor_name/-packed/, packed relocations}
 programs=("$car_report" "$floor" "$out/c_dynamic")
-ins=("$(instructions "${programs[0]}")" "$floor_ins" "$(instructions "${programs[2]}")")
+# Each figure is its own command, so that a failed measurement stops the
+# script: within one array assignment, only the last one's status would count.
+car_report_ins=$(instructions "$car_report")
+dynamic_ins=$(instructions "$out/c_dynamic")
+ins=("$car_report_ins" "$floor_ins" "$dynamic_ins")
 
 echo "Measuring peak memory..." >&2
 rss_runs=21
@@ -145,12 +149,14 @@ for ((run = 0; run < rss_runs; run++)); do
 done
 rss=()
 for i in "${!programs[@]}"; do
-    rss+=("$(printf '%s' "${rss_samples[i]}" | median)")
+    figure=$(printf '%s' "${rss_samples[i]}" | median)
+    rss+=("$figure")
 done
 
 size=()
 for program in "${programs[@]}"; do
-    size+=("$(stat -c %s "$program")")
+    figure=$(stat -c %s "$program") || step_failed "stat on $program"
+    size+=("$figure")
 done
 
 awk \

@@ -170,10 +170,15 @@ check_install_tree() {
         fi
     done
     # The README's relative links lead to documents installed beside it.
-    local docdir=$prefix/share/doc/car_report link
+    local docdir=$prefix/share/doc/car_report links link
     [[ -f $docdir/README.md ]] || return 0
+    # grep finds no link: status 1.
+    links=$(grep -oE '\]\([^)]+\)' "$docdir/README.md") || (($? == 1)) ||
+        framework_failure "grep cannot read $docdir/README.md"
     while IFS= read -r link; do
-        [[ $link == *:* || $link == '#'* || -e $docdir/${link%%#*} ]] ||
+        link=${link#](}
+        link=${link%)}
+        [[ -z $link || $link == *:* || $link == '#'* || -e $docdir/${link%%#*} ]] ||
             fail "the installed README.md links to $link, which is not installed beside it"
-    done < <(grep -oE '\]\([^)]+\)' "$docdir/README.md" | sed -e 's/^](//' -e 's/)$//')
+    done <<<"$links"
 }

@@ -34,6 +34,7 @@ mkdir "$work/bin"
     echo ' "$@"'
 } >"$work/bin/car_report"
 chmod +x "$work/bin/car_report"
+page_examples >"$work/examples" || framework_failure "cannot read the examples of $page"
 examples=0
 while IFS= read -r line; do
     if [[ $line == '$ '* ]]; then
@@ -45,7 +46,7 @@ while IFS= read -r line; do
     else
         printf '%s\n' "$line" >>"$work/expected.$examples"
     fi
-done < <(page_examples)
+done <"$work/examples"
 ((examples > 0)) || fail "$man_page_source shows no example"
 for ((i = 1; i <= examples; i++)); do
     command=$(<"$work/command.$i")

@@ -9,8 +9,10 @@
 # line without one: the first, second and third code spans after "Standard error".
 section=$(awk '/^## / { inside = ($0 == "## Exit status"); next } inside' "$source_dir/README.md")
 tick='`'
-mapfile -t spans < <(sed -n '/Standard error/,$p' <<<"$section" | tr '\n' ' ' | tr -s ' ' |
-    grep -oE "${tick}[^${tick}]+${tick}" | tr -d "$tick")
+spans=$(sed -n '/Standard error/,$p' <<<"$section" | tr '\n' ' ' | tr -s ' ' |
+    grep -oE "${tick}[^${tick}]+${tick}" | tr -d "$tick") ||
+    fail "README.md's Exit status section shows no code span after 'Standard error'"
+mapfile -t spans <<<"$spans"
 read_write_error
 shown=("$error_line_without_cause: <reason>" "$error_line" "$error_line_without_cause")
 what=("the error line" "the example error line" "the error line without a reason")

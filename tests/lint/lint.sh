@@ -43,10 +43,11 @@ for needed in git "$tool"; do
     fi
 done
 
-mapfile -t files < <(git ls-files -- "${patterns[@]}")
-if ((${#files[@]} == 0)); then
+listed=$(git ls-files -- "${patterns[@]}")
+if [[ -z $listed ]]; then
     echo "lint: git lists no file for $tool in $SOURCE_DIR (${patterns[*]})" >&2
     exit 1
 fi
+mapfile -t files <<<"$listed"
 echo "$tool: ${#files[@]} files"
 "${command[@]}" "${files[@]}"
