@@ -35,6 +35,7 @@ run_with_stdout() {
         "$@" 1>&"$pipe" 2>"$work/stderr" || status=$?
         exec {pipe}>&-
         ;;
+    *) framework_failure "no way to give the program standard output '$stdout'" ;;
     esac
 }
 
@@ -73,6 +74,7 @@ command_for() {
     # comes first.
     stdbuf-*) command=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
         stdbuf "-${1#stdbuf-}" "${run[@]}") ;;
+    *) framework_failure "no way to run the program '$1'" ;;
     esac
 }
 
@@ -107,8 +109,9 @@ while read -r -u 3 name how stdout expected cause; do
     elif [[ $name == broken-pipe && $target_os == windows ]]; then
         # Wine's C runtime names this error differently from Windows'; the
         # status and the form of the line are what holds on both.
-        if ! [[ $(wc -l <"$work/stderr") -eq 1 &&
-            $(<"$work/stderr") =~ ^car_report:\ write\ error:\ [^[:space:]] ]]; then
+        mapfile -t stderr_lines <"$work/stderr"
+        if ! [[ ${#stderr_lines[@]} -eq 1 &&
+            ${stderr_lines[0]} =~ ^car_report:\ write\ error:\ [^[:space:]] ]]; then
             fail "stderr is not one line 'car_report: write error: <reason>'"
             cat -A "$work/stderr" >&2
         fi
