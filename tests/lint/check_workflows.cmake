@@ -1,9 +1,13 @@
 # Fails unless every workflow that exists to test runs tests, and fails when
-# it finds none: each workflow preset but run, README's first command, which
-# builds and prints the report, has a test step, and every test preset
-# refuses to find no test (execution.noTestsAction "error", its own or
-# inherited). Without this, a workflow whose test step was lost would pass,
-# having only built.
+# it finds none, and unless every preset is run by a workflow:
+#   - each workflow preset but run, README's first command, which builds and
+#     prints the report, has a test step, and every test preset refuses to
+#     find no test (execution.noTestsAction "error", its own or inherited);
+#   - every configure, build, test and package preset that is not hidden is
+#     a step of some workflow.
+# Without this, a workflow whose test step was lost would pass, having only
+# built, and a target whose presets no workflow runs would go untested, as
+# CI runs the workflows.
 # usage: cmake -DPRESETS=<CMakePresets.json> -P check_workflows.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${PRESETS}" presets)
@@ -48,23 +52,26 @@ function(no_tests_action name result)
     set(${result} "" PARENT_SCOPE)
 endfunction()
 
+# Every step, as <type>:<preset name>.
+set(steps "")
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
     string(JSON workflow GET "${presets}" workflowPresets ${i} name)
-    if(workflow STREQUAL "run")
-        continue()
-    endif()
     string(JSON step_count LENGTH "${presets}" workflowPresets ${i} steps)
     math(EXPR last_step "${step_count} - 1")
     set(test_steps "")
     foreach(j RANGE ${last_step})
         string(JSON type GET "${presets}" workflowPresets ${i} steps ${j} type)
+        string(JSON step GET "${presets}" workflowPresets ${i} steps ${j} name)
+        list(APPEND steps "${type}:${step}")
         if(type STREQUAL "test")
-            string(JSON step GET "${presets}" workflowPresets ${i} steps ${j} name)
             list(APPEND test_steps "${step}")
         endif()
     endforeach()
+    if(workflow STREQUAL "run")
+        continue()
+    endif()
     if(NOT test_steps)
         list(APPEND faults "the workflow ${workflow} has no test step")
     endif()
@@ -77,8 +84,25 @@ finds no test (set execution.noTestsAction to error)")
     endforeach()
 endforeach()
 
+foreach(type IN ITEMS configure build test package)
+    string(JSON count ERROR_VARIABLE missing LENGTH "${presets}" ${type}Presets)
+    if(missing OR count EQUAL 0)
+        continue()
+    endif()
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON hidden ERROR_VARIABLE missing GET "${presets}" ${type}Presets ${i} hidden)
+        string(JSON name GET "${presets}" ${type}Presets ${i} name)
+        if((missing OR NOT hidden) AND NOT "${type}:${name}" IN_LIST steps)
+            list(APPEND faults "the ${type} preset ${name} is a step of no workflow, so nothing \
+runs it: add it to a workflow, or remove it")
+        endif()
+    endforeach()
+endforeach()
+
 if(faults)
     list(JOIN faults "\n  - " faults)
     message(FATAL_ERROR "${PRESETS}:\n  - ${faults}")
 endif()
-message(STATUS "Every workflow but run has a test step that fails when it finds no test")
+message(STATUS "Every workflow but run has a test step that fails when it finds no test, "
+               "and every preset is a step of a workflow")
