@@ -183,8 +183,11 @@ TEST_F(CarOutput, DescriptionIsWholeWhereverItsPiecesMeetTheBufferEnd) {
             const std::string model = growing_brand ? "M" : grown;
             const Car car(int_min, brand, model, int_min);
             car.display_info();
-            ASSERT_EQ(take(), "brand: " + brand + " model: " + model +
-                                  " Production year: " + number + " Kms driven: " + number + "\n")
+            std::string expected = "brand: ";
+            expected.append(brand).append(" model: ").append(model);
+            expected.append(" Production year: ").append(number);
+            expected.append(" Kms driven: ").append(number).append("\n");
+            ASSERT_EQ(take(), expected)
                 << (growing_brand ? "brand" : "model") << " of " << length << " bytes";
         }
     }
