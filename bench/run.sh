@@ -48,6 +48,8 @@ require cmake cmake
 require make make
 require cc gcc
 require valgrind valgrind
+# The package preset's configure sets up the Debian package too.
+require dpkg-architecture dpkg-dev
 if ! /usr/bin/time --version 2>&1 | grep -q GNU; then
     echo "bench: GNU time not found at /usr/bin/time; install the Debian package 'time'" >&2
     missing=1
