@@ -4,9 +4,8 @@
 # systems and even between two builds on one. Packed again:
 #   - every entry, directories included, in the order of its name (bytes);
 #   - modes as installed: programs 0755, other files 0644 (install() sets
-#     them, whatever the umask), and directories those of
-#     CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS (0755), set here: CMake
-#     makes them through the umask, which a strict one (0077) narrows;
+#     them, whatever the umask), and directories 0755, set here
+#     (directory_modes.cmake);
 #   - in the .tar.gz, owner and group root (0); a .zip records no owner, and
 #     no time but the entry's date;
 #   - every date SOURCE_DATE_EPOCH, the release date unless set; the .zip's
@@ -18,6 +17,7 @@
 # Needs GNU tar and gzip for a .tar.gz, Info-ZIP's zip for a .zip (Debian
 # packages tar, gzip and zip).
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/directory_modes.cmake")
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
@@ -28,11 +28,7 @@ endif()
 set(stage "${CPACK_TOPLEVEL_DIRECTORY}")
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${stage}" "${CPACK_TEMPORARY_DIRECTORY}/*")
 list(SORT entries)
-foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${stage}/${entry}")
-        file(CHMOD "${stage}/${entry}" DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-    endif()
-endforeach()
+directories_as_installed("${CPACK_TEMPORARY_DIRECTORY}")
 list(JOIN entries "\n" entry_lines)
 set(entry_list "${stage}/entries.txt")
 file(WRITE "${entry_list}" "${entry_lines}\n")

@@ -18,6 +18,7 @@
 # dpkg-deb packs it all, owned by root, entries in the order of their names.
 # Needs dpkg-gencontrol (Debian package dpkg-dev), dpkg-deb and gzip.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/directory_modes.cmake")
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
@@ -62,19 +63,13 @@ file(RENAME "${root}/usr/share/lintian/overrides/lintian-overrides"
      "${root}/usr/share/lintian/overrides/${package}")
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
-file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
 list(SORT files)
-foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${root}/${entry}")
-        file(CHMOD "${root}/${entry}" DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-    endif()
-endforeach()
-file(CHMOD "${root}" DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+directories_as_installed("${root}")
 
 # The control file, from control.in and the tree; the version from the
 # changelog. DEBIAN/ holds nothing else yet, as in a build of Debian's own.
 file(MAKE_DIRECTORY "${root}/DEBIAN")
-file(CHMOD "${root}/DEBIAN" DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+directories_as_installed("${root}/DEBIAN")
 run("${dpkg_gencontrol_program}" "-c${sources}/control" "-l${sources}/changelog"
     "-P${root}" "-f${CPACK_TOPLEVEL_DIRECTORY}/deb-files"
     "-DArchitecture=${CPACK_CAR_REPORT_DEB_ARCHITECTURE}")
