@@ -6,7 +6,8 @@
 #   - clang-tidy: the C++ sources of the program and its tests, with the
 #     repository's .clang-tidy and BUILD_DIR's compile commands; not the
 #     canaries, which are faulty on purpose
-#   - shellcheck: the shell scripts, CI's among them, with the files they source
+#   - shellcheck: the shell scripts, CI's among them, with the files they
+#     source and the repository's .shellcheckrc
 # SOURCE_DIR (and BUILD_DIR for clang-tidy) come from the environment.
 #
 # Fails on a finding, when git lists no file to check, and when a tool is
