@@ -84,6 +84,8 @@ file(CHMOD "${root}/DEBIAN/control" "${root}/DEBIAN/md5sums" PERMISSIONS ${docum
 file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
 run("${touch_program}" --no-dereference "--date=@${epoch}" "${root}" ${entries})
 set(deb "${CPACK_PACKAGE_DIRECTORY}/${CPACK_CAR_REPORT_DEB_FILE}")
+# One compressing thread, so that the bytes do not depend on the machine's
+# number of processors.
 run("${dpkg_deb_program}" --root-owner-group -Zxz --threads-max=1 --build "${root}" "${deb}")
 file(SHA256 "${deb}" checksum)
 file(WRITE "${deb}.sha256" "${checksum}  ${CPACK_CAR_REPORT_DEB_FILE}\n")
