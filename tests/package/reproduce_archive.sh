@@ -16,14 +16,13 @@
 #     and the sources' file times;
 #   - the environment (extra variables, another HOME).
 # The order of directory entries, which only a file system such as
-# disorderfs can vary, is checked in each archive itself instead: its
+# disorderfs can vary, is checked in each package itself instead: its
 # entries must come in the order of their names, whatever order the file
 # system listed them in. Every variation not applied here is named.
 #
 # usage: reproduce_archive.sh PRESET PACKAGE...
 #   PRESET   the configure preset of the build that made each PACKAGE
-#   PACKAGE  a file name in BUILD_DIR that cpack makes: an archive (.tar.gz,
-#            .zip), whose entries are listed, or another package (.deb)
+#   PACKAGE  a file name in BUILD_DIR that cpack makes: .tar.gz, .zip or .deb
 # SOURCE_DIR, BUILD_DIR, CMAKE_COMMAND and CPACK_COMMAND come from the
 # environment. Needs git, and setpriv where it runs as root.
 # shellcheck source=tests/e2e/init.sh
@@ -45,20 +44,28 @@ for package in "${packages[@]}"; do
         framework_failure "there is no $package in $build_dir: cpack makes it, in the package step of the workflow"
 done
 
-# The entries in the order of their names, by bytes: cmake lists them in the
-# archive's order, .tar.gz and .zip alike.
+# usage: list_entries PACKAGE: prints its entries in the package's order:
+# cmake lists a .tar.gz's and a .zip's, tar the files of a .deb.
+list_entries() {
+    case $1 in
+    *.tar.gz | *.zip) "$cmake" -E tar tf "$build_dir/$1" ;;
+    *.deb) dpkg-deb --fsys-tarfile "$build_dir/$1" | tar -t ;;
+    *) framework_failure "no way to list the entries of $1" ;;
+    esac
+}
+
+# The entries in the order of their names, by bytes.
+not_applied=()
 for package in "${packages[@]}"; do
-    [[ $package == *.tar.gz || $package == *.zip ]] || continue
-    "$cmake" -E tar tf "$build_dir/$package" >"$work/entries" ||
-        framework_failure "cmake -E tar cannot list $package"
+    list_entries "$package" >"$work/entries" || framework_failure "cannot list the entries of $package"
     LC_ALL=C sort "$work/entries" >"$work/sorted"
     expect_bytes "the order of the entries of $package" "$work/entries" "$work/sorted" \
         "the entries sorted by name"
+    not_applied+=("the order of directory entries, checked in $package instead")
 done
 
 # The copy and its builds are the builder's, in a folder of this script's
 # that the builder can reach whatever the umask its caller gave.
-not_applied=()
 builder=()
 reproduce=$work/reproduce
 mkdir "$reproduce"
@@ -79,10 +86,6 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     not_applied+=("the locale $locale, which is not installed; C.UTF-8 instead")
     locale=C.UTF-8
 fi
-for package in "${packages[@]}"; do
-    [[ $package == *.tar.gz || $package == *.zip ]] &&
-        not_applied+=("the order of directory entries, checked in $package instead")
-done
 # A clock a year ahead, where libfaketime can give one: it needs shared
 # memory that the builder can write (/dev/shm).
 later=()
