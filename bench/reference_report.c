@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+
 /* The same report as car_report, as the plain C program a user might write
  * instead: the yardstick the benchmark measures car_report against. */
 #include <stdio.h>

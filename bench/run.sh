@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Measures car_report as it ships side by side with the plain C program that
 # prints the same report (bench/reference_report.c), and prints one table of
 # figures and ratios against two builds of it:

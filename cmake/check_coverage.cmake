@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Fails unless gcovr's JSON summary measured every file in SOURCES, and the
 # tests ran at least one line of each.
 # usage: cmake -DSUMMARY=<summary.json> "-DSOURCES=<file;...>" -P check_coverage.cmake

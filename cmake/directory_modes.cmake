@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # directories_as_installed(ROOT): gives ROOT and every folder under it the
 # mode that CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS names (0755), which
 # CPack passes on to its scripts: CMake makes folders through the umask, which

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # How car_report is built to ship, with CAR_REPORT_RELEASE_BUILD: linked
 # statically, so that it starts on any machine of its kind without the loader
 # resolving the C++ runtime's symbols, and hardened with those of Debian's

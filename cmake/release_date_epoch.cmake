@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # release_date_epoch(DATE RESULT): sets RESULT to the seconds from 1970-01-01
 # to DATE (YYYY-MM-DD) at midnight UTC, as SOURCE_DATE_EPOCH counts them.
 function(release_date_epoch date result)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Builds with clang++ against LLVM's C++ library, libc++ (Debian packages
 # clang, libc++-dev and libc++abi-dev), instead of GCC's libstdc++: the
 # library of macOS, FreeBSD and Android. Debian's GoogleTest is built for

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles for Linux on another processor with Debian's cross compiler
 # (package g++-<triplet>, which brings the target's C and C++ libraries,
 # static ones included). What the build makes runs under qemu-user, where it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers (the
 # posix thread model, package g++-mingw-w64-x86-64-posix). Where Wine is
 # installed (package wine64), what the build makes runs under it, so CTest

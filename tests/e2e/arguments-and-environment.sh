@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The program reads no arguments and no environment: arguments given are
 # ignored, and a locale that groups digits, a far time zone and an otherwise
 # bare environment change nothing. Each run prints the report as it is.

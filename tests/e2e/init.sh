@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # what it sets is for the scripts that source it
 # The shell library of the test scripts: the end-to-end ones here, each of

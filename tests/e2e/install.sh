@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # `cmake --install --strip` into a new prefix installs the program without
 # its symbols, its manual page, the license and the README, whose relative
 # links lead to documents installed beside it; the installed program prints

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The manual page holds to the program: each example prints what the page
 # shows, the exit statuses it lists are the program's, and its diagnostic is
 # the program's error line. MAN_PAGE (the build's page, made from

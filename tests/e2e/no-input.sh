@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The program reads no input. With standard input a pipe that stays open and
 # empty, as a terminal nobody types into, it prints the report and ends: a
 # program that read it would wait for ever, and is stopped after a time

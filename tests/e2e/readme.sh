@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # README.md's "Exit status" section shows the line the program writes when
 # the report cannot go out, with and without a reason, as the program writes
 # it. (Its copy of the report is checked by lint.readme.)

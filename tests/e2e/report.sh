@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Run with nothing, the program prints the report, byte for byte, writes
 # nothing to standard error and exits 0.
 # MISSING_EMULATOR, if set, names the Debian package of the emulator that

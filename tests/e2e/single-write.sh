@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The report goes out in one write(2), and so does the write-error line:
 # nothing is flushed line by line, and no reader sees half a line. Needs strace.
 # shellcheck source=tests/e2e/init.sh

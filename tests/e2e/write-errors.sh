@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # A report that cannot be written ends the program with status 1 and one line
 # on standard error naming the cause, "car_report: write error: <reason>",
 # whatever stops it; with SIGPIPE at its default, a broken pipe ends it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Fails unless every workflow that exists to test runs tests, and fails when
 # it finds none, and unless every preset is run by a workflow:
 #   - each workflow preset but run, README's first command, which builds and

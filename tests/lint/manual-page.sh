@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # mandoc finds nothing to say about the manual page, at its style level, and
 # lexgrog reads its NAME line, as whatis and apropos do.
 # usage: manual-page.sh PAGE   (the page configure made from app/car_report.1.in)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # README.md, the user's page, holds to the sources: its first text block is
 # the report byte for byte, and what it says the release programs are is the
 # promise that the package test package.release-program checks, word for word.

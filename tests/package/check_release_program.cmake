@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Fails unless PROGRAM is built as car_report ships: static, without debug
 # information, and hardened, as are OBJECTS, the objects of our own code it is
 # built from.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Debian's install-and-remove test of the package (piuparts), in a fresh
 # chroot of a Debian release: apt installs it, its program prints the
 # report, man finds its page, and a purge leaves no file of it behind.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # lintian, as Debian checks its own packages, finds nothing to say about the
 # package at its most pedantic, informational tags shown: no tag at all. A
 # tag that is wrong for this package is overridden in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Unpacks a release archive into an empty folder, as a user would.
 # usage: cmake -DARCHIVE=<file> -DDESTINATION=<folder> -P unpack_archive.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Checks the checksum file beside a release archive, as a user checks a
 # download: in the folder that holds both, `sha256sum -c ARCHIVE.sha256`
 # verifies the archive, and fails on a copy with one byte appended.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Makes the Wine prefix of a Windows build, and starts and stops the one
 # wineserver its tests share.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+
 #include "app/flush_report.hpp"
 #include "temp_file.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+//
 // A fault AddressSanitizer must catch: a read one element past a heap array.
 #include <memory>
 

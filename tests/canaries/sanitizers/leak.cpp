@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+//
 // A fault LeakSanitizer must catch: memory that is never freed.
 int main() {
     int* lost = new int(42);

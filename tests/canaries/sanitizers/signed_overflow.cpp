@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+//
 // A fault UndefinedBehaviorSanitizer must catch: a signed addition that overflows.
 #include <limits>
 

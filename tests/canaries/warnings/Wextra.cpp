@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The car_report developers
+// SPDX-License-Identifier: MIT
+//
 // A -Wextra fault: an initializer that leaves a member out.
 struct Point {
     int x;
