@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Packs CPack's archive again, so that its bytes depend on the sources and
 # the release date alone, whoever builds it and wherever. CPack adds the
 # entries in the order the file system lists them, which differs between file
@@ -14,10 +17,11 @@
 # cpack runs this file after it made the archive in its staging folder, and
 # before it copies the archive out and writes its checksum
 # (CPACK_POST_BUILD_SCRIPTS), so the checksum is of these bytes.
-# Needs GNU tar and gzip for a .tar.gz, Info-ZIP's zip for a .zip (Debian
-# packages tar, gzip and zip).
+# Needs GNU tar and gzip for a .tar.gz (pack_tar_gz.cmake), Info-ZIP's zip
+# for a .zip (Debian package zip).
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/directory_modes.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/pack_tar_gz.cmake")
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
@@ -41,18 +45,7 @@ foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE "${stage}/packed")
     file(MAKE_DIRECTORY "${stage}/packed")
     if(archive MATCHES "\\.tar\\.gz$")
-        foreach(tool IN ITEMS tar gzip)
-            find_program(${tool}_program ${tool} REQUIRED)
-        endforeach()
-        execute_process(
-            COMMAND "${tar_program}" --create --file=- --format=gnu --no-recursion
-                    --files-from=${entry_list} --owner=root:0 --group=root:0 --mtime=@${epoch}
-            COMMAND "${gzip_program}" --best --no-name
-            WORKING_DIRECTORY "${stage}" OUTPUT_FILE "${packed}"
-            RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
-        if(NOT statuses MATCHES "^0;0$")
-            message(FATAL_ERROR "Packing ${archive} again failed (tar, gzip: ${statuses}): ${errors}")
-        endif()
+        pack_tar_gz("${stage}" "${entry_list}" "${packed}" "${epoch}")
     elseif(archive MATCHES "\\.zip$")
         find_program(touch_program touch REQUIRED)
         find_program(zip_program zip)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The Debian package (.deb) beside a Linux release archive, set up at
 # configure time; cpack makes it after the archive (make_deb.cmake, run from
 # CPACK_POST_BUILD_SCRIPTS), from the same installed files.
@@ -6,8 +9,12 @@
 # manual page compressed as Debian compresses pages, and in
 # /usr/share/doc/<package>/ the copyright in Debian's machine-readable format
 # and a changelog, both made here from their one source (LICENSE, and the
-# project's version and release date). Its control fields come from
-# control.in, completed by dpkg-gencontrol from the files (Installed-Size).
+# project's version and release date), and the notices of the libraries
+# linked into the program (notices.cmake), in Debian's variant. Its control
+# fields come from control.in, completed by dpkg-gencontrol from the files
+# (Installed-Size) and from the notices' data: Built-Using, the source of the
+# C library that the static program embeds, as Debian Policy asks where its
+# licence (the LGPL) wants that source kept available.
 # Needs dpkg-architecture (Debian package dpkg-dev).
 #
 # Sets
@@ -22,8 +29,8 @@ set(CAR_REPORT_DEB_MAINTAINER "The car_report developers <car-report@example.org
 # The architecture of the compiler's target, in Debian's words.
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
 if(NOT DPKG_ARCHITECTURE)
-    message(FATAL_ERROR "Making the Debian package of a release build needs dpkg-architecture "
-                        "(Debian package dpkg-dev)")
+    message(FATAL_ERROR "The package presets make the Debian package of a Linux release build, "
+                        "which needs dpkg-architecture (Debian package dpkg-dev)")
 endif()
 execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine
                 OUTPUT_VARIABLE target_triplet OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -35,16 +42,11 @@ set(car_report_deb
     "${CAR_REPORT_DEB_PACKAGE}_${PROJECT_VERSION}_${deb_architecture}.deb")
 
 # The changelog's date, as Debian writes it (RFC 5322): the release date at
-# midnight UTC. 1970-01-01 was a Thursday.
-release_date_epoch("${CAR_REPORT_RELEASE_DATE}" release_seconds)
-math(EXPR weekday "(${release_seconds} / 86400 + 4) % 7")
-set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-list(GET weekdays ${weekday} weekday)
-string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${CAR_REPORT_RELEASE_DATE}")
-math(EXPR month "${CMAKE_MATCH_2} - 1")
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET months ${month} month)
-set(CAR_REPORT_DEB_DATE "${weekday}, ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1} 00:00:00 +0000")
+# midnight UTC, which string(TIMESTAMP) formats when SOURCE_DATE_EPOCH names it.
+set(caller_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} "${release_epoch}")
+string(TIMESTAMP CAR_REPORT_DEB_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${caller_epoch}")
 
 # The copyright, from LICENSE: its "Copyright (c) <holder>" line, and the
 # text after it, which is the Expat license (Debian's name for this MIT one).
@@ -75,4 +77,6 @@ set(CPACK_CAR_REPORT_DEB_FILE "${car_report_deb}")
 set(CPACK_CAR_REPORT_DEB_PACKAGE "${CAR_REPORT_DEB_PACKAGE}")
 set(CPACK_CAR_REPORT_DEB_ARCHITECTURE "${deb_architecture}")
 set(CPACK_CAR_REPORT_DEB_SOURCES "${deb_dir}")
+set(CPACK_CAR_REPORT_DEB_NOTICES "${car_report_debian_notices}")
+set(CPACK_CAR_REPORT_DEB_BUILT_USING "${car_report_built_using}")
 list(APPEND CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/make_deb.cmake")

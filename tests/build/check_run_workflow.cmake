@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # Fails unless README's first command, `cmake --workflow --preset run`, keeps
 # its promises. On a copy of the files git tracks, with a -Wshadow warning put
 # into the program, the workflow must:
@@ -6,8 +9,18 @@
 #   - compile with optimisation, and nothing of tests/: no tests, and so no
 #     GoogleTest (the preset also keeps CMake from looking for it).
 # usage: cmake -DSOURCE_DIR=<sources> -DWORK_DIR=<folder> -DCXX=<compiler> -P check_run_workflow.cmake
-# Needs git, to list the files of the sources.
+# Needs git, to list the files of the sources; where they are no git checkout
+# of their own (a tree unpacked from the source archive), it prints the line
+# that the test takes for a skip (SKIP_REGULAR_EXPRESSION), naming git.
 cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND git -C "${SOURCE_DIR}" rev-parse --show-toplevel
+                OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT checkout STREQUAL SOURCE_DIR)
+    message("Skipped: ${SOURCE_DIR} is no git checkout of its own (or git is missing), and the "
+            "copy that the run workflow builds is of the files git tracks")
+    return()
+endif()
 
 set(copy "${WORK_DIR}/sources")
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -1,30 +1,43 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
 # The Debian package that cpack made beside the release archive, as dpkg
 # reads it:
 #   - its fields: Package car-report, the Architecture of the program it
-#     holds, a Version that begins with the project's, no dependency;
+#     holds, a Version that begins with the project's, no dependency, and
+#     Built-Using naming the source package and version of the C library
+#     that the compiler links (its libc.a);
 #   - its files, each where Debian puts it: the archive's program itself,
 #     byte for byte (so package.release-program checks it too), the build's
 #     manual page compressed, the copyright with LICENSE's text under
-#     Debian's name for it (Expat), a changelog of this version, and nothing
-#     else but the lintian overrides;
+#     Debian's name for it (Expat), a changelog of this version, the
+#     notices of the libraries linked in (naming the GNU C Library, holding
+#     the GCC Runtime Library Exception, which /usr/share/common-licenses
+#     lacks), and nothing else but the lintian overrides;
 #   - its md5sums, true of every file it holds.
 #
 # usage: deb.sh DEB PROGRAM VERSION
 #   DEB      the package
 #   PROGRAM  the program of the release archive (its bin/ entry)
 #   VERSION  the project's version
-# READELF and MAN_PAGE (the build's page) come from the environment.
+# READELF, CXX_COMPILER and MAN_PAGE (the build's page) come from the
+# environment.
 # shellcheck source=tests/e2e/init.sh
 . "$(dirname "$0")/../e2e/init.sh" ""
 
-deb=${1:?usage: deb.sh DEB PROGRAM VERSION}
+deb=${1-}
+[[ -n $deb ]] || {
+    fail "this Linux release build set up no Debian package (CMakeLists.txt, packaging/deb/)"
+    finish
+}
 archived_program=${2:?usage: deb.sh DEB PROGRAM VERSION}
 version=${3:?usage: deb.sh DEB PROGRAM VERSION}
 package=car-report
 page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
 readelf=${READELF:?READELF must name the readelf of the build (Debian package binutils)}
-for tool in dpkg-deb:dpkg gzip:gzip md5sum:coreutils "$readelf":binutils; do
+compiler=${CXX_COMPILER:?CXX_COMPILER must name the C++ compiler of the build}
+for tool in dpkg-deb:dpkg dpkg-query:dpkg gzip:gzip md5sum:coreutils "$readelf":binutils; do
     require_tool "${tool%%:*}" "${tool#*:}"
 done
 [[ -f $deb ]] || framework_failure "there is no $deb: cpack makes it, in the package step of the workflow"
@@ -51,6 +64,17 @@ AArch64) expected_architecture=arm64 ;;
 esac
 [[ $architecture == "$expected_architecture" ]] ||
     fail "Architecture is '$architecture', but the program is for $machine ($expected_architecture)"
+# Built-Using: the source of the package that holds the compiler's libc.a.
+libc=$("$compiler" -print-file-name=libc.a) || framework_failure "$compiler cannot name its libc.a"
+libc=$(realpath "$libc")
+owner=$(dpkg-query --search "$libc") || framework_failure "no Debian package holds $libc"
+owner=${owner%%[:,]*}
+format="\${source:Package} (= \${source:Version})"
+source=$(dpkg-query --show --showformat="$format" "$owner") ||
+    framework_failure "dpkg-query cannot say the source of $owner"
+built_using=$(field Built-Using)
+[[ $built_using == "$source" ]] ||
+    fail "Built-Using is '$built_using', not '$source', the source of $libc that the compiler links"
 [[ $(basename "$deb") == "${package}_${deb_version}_${architecture}.deb" ]] ||
     fail "the file $(basename "$deb") is not named ${package}_${deb_version}_${architecture}.deb"
 
@@ -60,7 +84,7 @@ dpkg-deb --extract "$deb" "$root" || framework_failure "dpkg-deb cannot unpack $
 dpkg-deb --control "$deb" "$work/control" || framework_failure "dpkg-deb cannot read the control files of $deb"
 docs=usr/share/doc/$package
 find "$root" ! -type d -printf '%P\n' | LC_ALL=C sort >"$work/files"
-printf '%s\n' usr/bin/car_report "$docs/changelog.gz" "$docs/copyright" \
+printf '%s\n' usr/bin/car_report "$docs/changelog.gz" "$docs/copyright" "$docs/THIRD-PARTY-NOTICES.gz" \
     "usr/share/lintian/overrides/$package" "usr/share/man/man1/$(basename "$page").gz" |
     LC_ALL=C sort >"$work/expected_files"
 expect_bytes "the files of $(basename "$deb")" "$work/files" "$work/expected_files"
@@ -84,6 +108,11 @@ expect_bytes "the license in $docs/copyright" "$work/copyright_license" "$work/l
 changelog=$(gzip -dc "$root/$docs/changelog.gz") || fail "$docs/changelog.gz is not gzip"
 [[ $changelog == "$package ($deb_version) "* ]] ||
     fail "$docs/changelog.gz does not begin with this version, $package ($deb_version)"
+notices=$(gzip -dc "$root/$docs/THIRD-PARTY-NOTICES.gz" | tr -s '[:space:]' ' ') ||
+    fail "$docs/THIRD-PARTY-NOTICES.gz is not gzip"
+for text in "GNU C Library" "GCC RUNTIME LIBRARY EXCEPTION" /usr/share/common-licenses/LGPL-2.1; do
+    [[ $notices == *"$text"* ]] || fail "$docs/THIRD-PARTY-NOTICES.gz does not hold '$text'"
+done
 
 # The md5sums, of every file.
 (cd "$root" && md5sum --check --quiet "$work/control/md5sums") ||

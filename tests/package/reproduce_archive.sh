@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Checks that what a package build makes is reproducible: the files git
-# tracks, copied to another path with new times, as a fresh clone has them,
-# and built there with the same preset by a builder whose machine differs,
-# make the same bytes, each package and its checksum file. The copy's build
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
+# Checks that what a package build makes is reproducible: the sources,
+# copied to another path with new times, and built there with the same preset
+# by a builder whose machine differs, make the same bytes, each package and
+# its checksum file. The copy is the source archive unpacked, where the
+# build made one, so that what it holds is shown to rebuild what ships, in a
+# tree without git; else the files git tracks, as a fresh clone has them. The copy's build
 # varies what a builder's machine varies:
 #   - the build path (the copy);
 #   - the builder: run as root, as CI runs, the copy is built by an
@@ -20,25 +25,34 @@
 # entries must come in the order of their names, whatever order the file
 # system listed them in. Every variation not applied here is named.
 #
-# usage: reproduce_archive.sh PRESET PACKAGE...
+# usage: reproduce_archive.sh PRESET FROM PACKAGE...
 #   PRESET   the configure preset of the build that made each PACKAGE
+#   FROM     the source archive to copy, or git for the files git tracks
 #   PACKAGE  a file name in BUILD_DIR that cpack makes: .tar.gz, .zip or .deb
 # SOURCE_DIR, BUILD_DIR, CMAKE_COMMAND and CPACK_COMMAND come from the
-# environment. Needs git, and setpriv where it runs as root.
+# environment. Needs tar, git to copy from git (skipped where the sources are
+# not a git checkout), and setpriv where it runs as root.
 # shellcheck source=tests/e2e/init.sh
 . "$(dirname "$0")/../e2e/init.sh" ""
 
-preset=${1:?usage: reproduce_archive.sh PRESET PACKAGE...}
-shift
+usage="usage: reproduce_archive.sh PRESET FROM PACKAGE..."
+preset=${1:?$usage}
+from=${2:?$usage}
+shift 2
 packages=("$@")
-((${#packages[@]} > 0)) || framework_failure "usage: reproduce_archive.sh PRESET PACKAGE..."
+((${#packages[@]} > 0)) || framework_failure "$usage"
 build_dir=${BUILD_DIR:?BUILD_DIR must name the build}
 cmake=${CMAKE_COMMAND:?CMAKE_COMMAND must name cmake}
 cpack=${CPACK_COMMAND:?CPACK_COMMAND must name cpack}
 
-require_tool git git
-git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 ||
-    framework_failure "$source_dir is not a git checkout: the copy is of the files git tracks"
+require_tool tar tar
+if [[ $from == git ]]; then
+    require_tool git git
+    git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 ||
+        skip "$source_dir is not a git checkout, and the copy is of the files git tracks"
+else
+    [[ -f $from ]] || framework_failure "there is no source archive $from: cpack makes it"
+fi
 for package in "${packages[@]}"; do
     [[ -f $build_dir/$package ]] ||
         framework_failure "there is no $package in $build_dir: cpack makes it, in the package step of the workflow"
@@ -78,7 +92,11 @@ else
 fi
 copy=$reproduce/sources-at-another-path
 mkdir -p "$copy" "$reproduce/home"
-(cd "$source_dir" && git ls-files -z | tar --null --files-from=- -cf -) | tar -xmf - -C "$copy"
+if [[ $from == git ]]; then
+    (cd "$source_dir" && git ls-files -z | tar --null --files-from=- -cf -) | tar -xmf - -C "$copy"
+else
+    tar -xzmf "$from" -C "$copy" --strip-components=1
+fi
 ((${#builder[@]} == 0)) || chown -R nobody "$reproduce"
 
 locale=de_DE.UTF-8
