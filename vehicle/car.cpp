@@ -20,7 +20,7 @@ namespace {
 constexpr std::int32_t last_old_year = 2004;
 
 // One line of the report, put together in a small buffer and handed to
-// stdout in one call by write(): the line reaches stdout before the operation
+// stdout in one call by hand_over(): the line reaches stdout before the operation
 // returns, and stdout's buffering decides when it goes out. Text that does not
 // fit (a long brand or model) goes out in pieces; strings go with their
 // length, NUL bytes and all. Numbers are plain decimal, whatever the locale.
@@ -28,7 +28,7 @@ class Line {
 public:
     Line& operator<<(std::string_view text) {
         if (text.size() > room()) {
-            write();
+            hand_over();
             if (text.size() > buffer_.size()) {
                 std::fwrite(text.data(), 1, text.size(), stdout);
                 return *this;
@@ -43,7 +43,7 @@ public:
         // A sign and ten digits.
         constexpr std::size_t longest = std::numeric_limits<std::int32_t>::digits10 + 2;
         if (longest > room()) {
-            write();
+            hand_over();
         }
         const char* const end = std::to_chars(next(), next() + room(), number).ptr;
         used_ = static_cast<std::size_t>(end - buffer_.data());
@@ -53,7 +53,7 @@ public:
     // A char would be taken for a number.
     Line& operator<<(char) = delete;
 
-    void write() {
+    void hand_over() {
         std::fwrite(buffer_.data(), 1, used_, stdout);
         used_ = 0;
     }
@@ -75,7 +75,7 @@ void Car::display_info() const {
     Line line;
     line << "brand: " << brand_ << " model: " << model_ << " Production year: " << year_
          << " Kms driven: " << kms_driven_ << "\n";
-    line.write();
+    line.hand_over();
 }
 
 void Car::drive(std::int32_t distance) {
@@ -87,13 +87,13 @@ void Car::drive(std::int32_t distance) {
     }
     Line line;
     line << "Samochod przejechal " << kms_driven_ << "kms\n";
-    line.write();
+    line.hand_over();
 }
 
 void Car::isold() const {
     Line line;
     line << (year_ > last_old_year ? "The car is pretty new \n" : "The car is old\n");
-    line.write();
+    line.hand_over();
 }
 
 } // namespace vehicle

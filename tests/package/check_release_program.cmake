@@ -3,31 +3,34 @@
 #
 # Fails unless PROGRAM is built as car_report ships: static, without debug
 # information, and hardened, as are OBJECTS, the objects of our own code it is
-# built from.
+# built from, with the options that CANARY proves in effect.
 # README.md promises: "static and position-independent, with a stack that cannot execute and a stack protector, and on Linux full RELRO and fortified calls of the C library"
-# usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (ELF)
-#        cmake -DOBJDUMP=<objdump> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -P check_release_program.cmake   (Windows PE)
+# usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "-DOBJECTS=<file;...>" -DCANARY=<object>
+#              -P check_release_program.cmake   (ELF)
+#        cmake -DOBJDUMP=<objdump> ... (Windows PE)
 # An ELF program must have no interpreter and no NEEDED entry, and be
 # position-independent, with full RELRO (read-only relocations, bound at
 # start) and a stack that cannot execute. A Windows program may import only
 # DLLs of Windows itself: KERNEL32.dll, msvcrt.dll, and ADVAPI32.dll, whose
 # random numbers seed the stack protector; and it must have the PE flags for
 # a random base address, a high-entropy one, and data that cannot execute.
-# Every object must call the stack protector's __stack_chk_fail: each of ours
-# has a function that needs it, and the static C library holds the function
-# whether our code calls it or not, so only the objects tell. On Linux, some
-# object must call a checked function of the C library (__memcpy_chk and its
-# kin), which _FORTIFY_SOURCE puts in place of a call whose bound the
-# compiler cannot prove: our code makes such a call, and a stripped static
-# program keeps no symbol that would show it. On 64-bit ARM, every object
-# must also carry the BTI and PAC property of branch protection.
+# The stack protector and, on Linux, fortified calls show only in objects: a
+# stripped static program keeps no symbol of them, and the static C library
+# holds their functions whether our code calls them or not. Whether our
+# objects call them depends on what our code does, so CANARY, an object
+# built with the same settings as ours (tests/package/hardening_canary.cpp),
+# whose code must call them when the options are in effect, shows that they
+# are: it must call __stack_chk_fail and, on Linux, __memcpy_chk. On 64-bit
+# ARM, every object of ours must also carry the BTI and PAC property of
+# branch protection.
 cmake_minimum_required(VERSION 3.25)
 if(NOT READELF AND NOT OBJDUMP)
     message(FATAL_ERROR "No READELF or OBJDUMP given: the build found no readelf or objdump "
                         "(Debian package binutils, or the target's)")
 endif()
-if(NOT OBJECTS)
-    message(FATAL_ERROR "No OBJECTS given: the objects of our own code that ${PROGRAM} is built from")
+if(NOT OBJECTS OR NOT CANARY)
+    message(FATAL_ERROR "No OBJECTS or CANARY given: the objects of our own code that ${PROGRAM} "
+                        "is built from, and the object that proves their options")
 endif()
 
 # usage: read_headers(FILE RESULT option...): RESULT is what the tool (objdump
@@ -104,8 +107,7 @@ else()
     string(REGEX MATCH "\n +Machine: +[^\n]*" machine "${headers}")
 endif()
 
-set(fortified OFF)
-foreach(object IN LISTS OBJECTS)
+foreach(object IN LISTS OBJECTS CANARY)
     if(OBJDUMP)
         read_headers("${object}" symbols --syms)
         # An undefined symbol is in section 0.
@@ -115,20 +117,18 @@ foreach(object IN LISTS OBJECTS)
         # 32-bit x86 position-independent code calls a local wrapper.
         set(protector " UND __stack_chk_fail(_local)?\n")
     endif()
-    if(NOT symbols MATCHES "${protector}")
-        list(APPEND faults "${object} has no stack protector (calls no __stack_chk_fail)")
-    endif()
     if(machine MATCHES "AArch64" AND NOT symbols MATCHES "AArch64 feature: BTI, PAC")
         list(APPEND faults "${object} has no branch protection (no BTI and PAC property)")
     endif()
-    if(symbols MATCHES " UND __[a-z0-9_]+_chk\n")
-        set(fortified ON)
-    endif()
 endforeach()
-if(READELF AND NOT fortified)
-    list(JOIN OBJECTS ", " object_names)
-    list(APPEND faults "is not fortified (-D_FORTIFY_SOURCE): no object of our own code calls a \
-checked function of the C library (__*_chk): ${object_names}")
+# The symbols of the canary, read last.
+if(NOT symbols MATCHES "${protector}")
+    list(APPEND faults "has no stack protector (-fstack-protector-strong): ${CANARY}, built as \
+our objects are, calls no __stack_chk_fail")
+endif()
+if(READELF AND NOT symbols MATCHES " UND __memcpy_chk\n")
+    list(APPEND faults "is not fortified (-D_FORTIFY_SOURCE): ${CANARY}, built as our objects \
+are, calls no __memcpy_chk")
 endif()
 
 if(faults)
