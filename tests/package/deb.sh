@@ -18,6 +18,7 @@
 #   - its md5sums, true of every file it holds.
 #
 # usage: deb.sh DEB PROGRAM VERSION
+#        deb.sh --none-set-up   (fails: a Linux release build made no package)
 #   DEB      the package
 #   PROGRAM  the program of the release archive (its bin/ entry)
 #   VERSION  the project's version
@@ -26,11 +27,11 @@
 # shellcheck source=tests/e2e/init.sh
 . "$(dirname "$0")/../e2e/init.sh" ""
 
-deb=${1-}
-[[ -n $deb ]] || {
+deb=${1:?usage: deb.sh DEB PROGRAM VERSION}
+if [[ $deb == --none-set-up ]]; then
     fail "this Linux release build set up no Debian package (CMakeLists.txt, packaging/deb/)"
     finish
-}
+fi
 archived_program=${2:?usage: deb.sh DEB PROGRAM VERSION}
 version=${3:?usage: deb.sh DEB PROGRAM VERSION}
 package=car-report
