@@ -5,12 +5,10 @@
 # configure time; cpack makes it after the archive (make_deb.cmake, run from
 # CPACK_POST_BUILD_SCRIPTS), from the same installed files.
 #
-# What it holds, as Debian lays out a package: the program in /usr/bin, the
-# manual page compressed as Debian compresses pages, and in
-# /usr/share/doc/<package>/ the copyright in Debian's machine-readable format
-# and a changelog, both made here from their one source (LICENSE, and the
-# project's version and release date), and the notices of the libraries
-# linked into the program (notices.cmake), in Debian's variant. Its control
+# What it holds is what cmake installed, laid out as Debian lays out a
+# package (layout.rules), with files made here from their one source: the
+# copyright in Debian's machine-readable format (from LICENSE) and a
+# changelog (from the project's version and release date). Its control
 # fields come from control.in, completed by dpkg-gencontrol from the files
 # (Installed-Size) and from the notices' data: Built-Using, the source of the
 # C library that the static program embeds, as Debian Policy asks where its
@@ -43,7 +41,10 @@ set(car_report_deb
 
 # The changelog's date, as Debian writes it (RFC 5322): the release date at
 # midnight UTC, which string(TIMESTAMP) formats when SOURCE_DATE_EPOCH names it.
-set(caller_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(caller_epoch "")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(caller_epoch "$ENV{SOURCE_DATE_EPOCH}")
+endif()
 set(ENV{SOURCE_DATE_EPOCH} "${release_epoch}")
 string(TIMESTAMP CAR_REPORT_DEB_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 set(ENV{SOURCE_DATE_EPOCH} "${caller_epoch}")

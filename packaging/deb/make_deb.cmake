@@ -7,20 +7,19 @@
 # sets it up. Written beside the archive: <package>_<version>_<arch>.deb and
 # <package>_<version>_<arch>.deb.sha256, which `sha256sum -c` reads.
 #
-# The package's tree, as Debian lays one out:
-#   usr/bin/<program>                         as installed
-#   usr/share/man/man1/<page>.gz              as installed, then gzip -9n
-#   usr/share/doc/<package>/copyright         made at configure, from LICENSE
-#   usr/share/doc/<package>/changelog.gz      made at configure, then gzip -9n
-#   usr/share/doc/<package>/<notices>.gz      the notices' Debian variant, gzip -9n
-#   usr/share/lintian/overrides/<package>     the tags that are wrong for it
-# The installed files keep the modes install() gave them, so a wrong one
-# shows; the package's own documents are 0644, and directories 0755, whatever
-# the umask. Every date is SOURCE_DATE_EPOCH. dpkg-gencontrol writes the
-# control file from control.in and the tree (Installed-Size, counted from the
-# files, not from the file system's blocks), with Built-Using from the
-# notices' data; the md5sums are of the files;
-# dpkg-deb packs it all, owned by root, entries in the order of their names.
+# The package's tree is everything that cpack installed for the archive,
+# laid out as layout.rules says (where Debian's layout differs from the
+# archives': the manual page and documents compressed, LICENSE replaced by
+# Debian's copyright file, the notices by their Debian variant), with the
+# package's own changelog and lintian overrides; a file installed that no
+# rule places stops the build, naming it. The installed files keep the modes
+# install() gave them, so a wrong one shows; the package's own documents are
+# 0644, and directories 0755, whatever the umask. Every date is
+# SOURCE_DATE_EPOCH. dpkg-gencontrol writes the control file from control.in
+# and the tree (Installed-Size, counted from the files, not from the file
+# system's blocks), with Built-Using from the notices' data; the md5sums are
+# of the files; dpkg-deb packs it all, owned by root, entries in the order of
+# their names.
 # Needs dpkg-gencontrol (Debian package dpkg-dev), dpkg-deb and gzip.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/directory_modes.cmake")
@@ -51,22 +50,93 @@ set(installed "${CPACK_TEMPORARY_DIRECTORY}")
 set(package "${CPACK_CAR_REPORT_DEB_PACKAGE}")
 set(sources "${CPACK_CAR_REPORT_DEB_SOURCES}")
 set(root "${CPACK_TOPLEVEL_DIRECTORY}/deb-root")
-set(documents "${root}/usr/share/doc/${package}")
 set(document_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 file(REMOVE_RECURSE "${root}")
 
-file(COPY "${installed}/bin" DESTINATION "${root}/usr")
-file(COPY "${installed}/share/man" DESTINATION "${root}/usr/share")
-file(GLOB pages "${root}/usr/share/man/man*/*")
-get_filename_component(notices "${CPACK_CAR_REPORT_DEB_NOTICES}" NAME)
-file(COPY "${sources}/copyright" "${sources}/changelog" "${CPACK_CAR_REPORT_DEB_NOTICES}"
-     DESTINATION "${documents}" FILE_PERMISSIONS ${document_permissions})
+# usage: place(SOURCE PLACE HOW [PERMISSION...]): SOURCE, as PLACE in the
+# package, compressed where HOW is gzip (PLACE then ends in .gz); with the
+# permissions given, else with SOURCE's own.
+set(compressed "")
+function(place source target how)
+    set(copy "${root}/${target}")
+    if(how STREQUAL "gzip")
+        if(NOT target MATCHES "\\.gz$")
+            message(FATAL_ERROR "layout.rules: ${target} is compressed, so its name ends in .gz")
+        endif()
+        string(REGEX REPLACE "\\.gz$" "" copy "${copy}")
+        set(compressed ${compressed} "${copy}" PARENT_SCOPE)
+    endif()
+    get_filename_component(folder "${copy}" DIRECTORY)
+    get_filename_component(name "${source}" NAME)
+    if(ARGN)
+        file(COPY "${source}" DESTINATION "${folder}" FILE_PERMISSIONS ${ARGN})
+    else()
+        file(COPY "${source}" DESTINATION "${folder}")
+    endif()
+    if(NOT "${folder}/${name}" STREQUAL copy)
+        file(RENAME "${folder}/${name}" "${copy}")
+    endif()
+endfunction()
+
+# The rules, each as the list PATTERN;PLACE;HOW, with the package's name.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/layout.rules" lines REGEX "^[^#]")
+set(rule_count 0)
+foreach(line IN LISTS lines)
+    string(REPLACE "<package>" "${package}" line "${line}")
+    string(REGEX REPLACE "[ \t]+" ";" rule_${rule_count} "${line}")
+    math(EXPR rule_count "${rule_count} + 1")
+endforeach()
+math(EXPR last_rule "${rule_count} - 1")
+
+# What cmake installed, each file where its first rule places it.
+file(GLOB_RECURSE installed_files LIST_DIRECTORIES false RELATIVE "${installed}" "${installed}/*")
+list(SORT installed_files)
+foreach(file IN LISTS installed_files)
+    set(placed OFF)
+    foreach(i RANGE ${last_rule})
+        list(GET rule_${i} 0 pattern)
+        list(GET rule_${i} 1 target)
+        list(GET rule_${i} 2 how)
+        if(pattern STREQUAL "-" OR NOT file MATCHES "${pattern}")
+            continue()
+        endif()
+        string(REGEX REPLACE "${pattern}" "${target}" target "${file}")
+        if(how MATCHES "^(as-installed|gzip)$")
+            place("${installed}/${file}" "${target}" ${how})
+        elseif(how STREQUAL "copyright")
+            place("${sources}/copyright" "${target}" as-installed ${document_permissions})
+        elseif(how STREQUAL "debian-notices")
+            place("${CPACK_CAR_REPORT_DEB_NOTICES}" "${target}" gzip ${document_permissions})
+        else()
+            message(FATAL_ERROR "layout.rules: no way to make '${how}' of an installed file")
+        endif()
+        set(placed ON)
+        break()
+    endforeach()
+    if(NOT placed)
+        message(FATAL_ERROR "Making the Debian package: cmake installed ${file}, which no rule "
+                            "of packaging/deb/layout.rules places in the package: add one")
+    endif()
+endforeach()
+# The package's own files.
+foreach(i RANGE ${last_rule})
+    list(GET rule_${i} 0 pattern)
+    list(GET rule_${i} 1 target)
+    list(GET rule_${i} 2 how)
+    if(NOT pattern STREQUAL "-")
+        continue()
+    elseif(how STREQUAL "changelog")
+        place("${sources}/changelog" "${target}" gzip ${document_permissions})
+    elseif(how STREQUAL "lintian-overrides")
+        place("${sources}/lintian-overrides" "${target}" as-installed ${document_permissions})
+    else()
+        message(FATAL_ERROR "layout.rules: no way to make '${how}' of the package's own")
+    endif()
+endforeach()
 # gzip keeps each file's mode in the file it makes.
-run("${gzip_program}" -9n ${pages} "${documents}/changelog" "${documents}/${notices}")
-file(COPY "${sources}/lintian-overrides" DESTINATION "${root}/usr/share/lintian/overrides"
-     FILE_PERMISSIONS ${document_permissions})
-file(RENAME "${root}/usr/share/lintian/overrides/lintian-overrides"
-     "${root}/usr/share/lintian/overrides/${package}")
+if(compressed)
+    run("${gzip_program}" -9n ${compressed})
+endif()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
 list(SORT files)

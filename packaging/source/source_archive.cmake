@@ -14,9 +14,10 @@ if(GIT_PROGRAM)
     execute_process(COMMAND "${GIT_PROGRAM}" -C "${PROJECT_SOURCE_DIR}" rev-parse --show-toplevel
                     OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
+file(REAL_PATH "${PROJECT_SOURCE_DIR}" sources)
 if(NOT GIT_PROGRAM)
     message(STATUS "No source archive: git is missing, and the archive holds the files git tracks")
-elseif(NOT checkout STREQUAL PROJECT_SOURCE_DIR)
+elseif(NOT checkout STREQUAL sources)
     message(STATUS "No source archive: the sources are not a git checkout of their own, and the "
                    "archive holds the files git tracks")
 else()

@@ -16,7 +16,8 @@ cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND git -C "${SOURCE_DIR}" rev-parse --show-toplevel
                 OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT checkout STREQUAL SOURCE_DIR)
+file(REAL_PATH "${SOURCE_DIR}" sources)
+if(NOT checkout STREQUAL sources)
     message("Skipped: ${SOURCE_DIR} is no git checkout of its own (or git is missing), and the "
             "copy that the run workflow builds is of the files git tracks")
     return()

@@ -5,8 +5,11 @@
 # The program reads no arguments and no environment: arguments given are
 # ignored, and a locale that groups digits, a far time zone and an otherwise
 # bare environment change nothing. Each run prints the report as it is.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 run_report "${run[@]}" --help -v "two words" ''
 

@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The car_report developers
 # SPDX-License-Identifier: MIT
 #
-# `cmake --install --strip` into a new prefix installs the program without
-# its symbols, its manual page, the license and the README, whose relative
-# links lead to documents installed beside it; the installed program prints
-# the report. CMAKE_COMMAND and BUILD_DIR (the build of PROGRAM), NM and
+# `cmake --install --strip` into a new prefix installs the files of an
+# install, no more (install_tree): the program without its symbols, its
+# manual page, the license and the README, whose relative links lead to
+# documents installed beside it; the installed program prints the report. CMAKE_COMMAND and BUILD_DIR (the build of PROGRAM), NM and
 # MAN_PAGE come from the environment.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 prefix=$work/prefix
 require_tool "${CMAKE_COMMAND:-cmake}" cmake

@@ -7,8 +7,11 @@
 # program that read it would wait for ever, and is stopped after a time
 # that only a hang can reach. With a regular file as standard input, the
 # file's offset, which a read would move, is still 0 afterwards.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 require_tool timeout coreutils
 # Minutes, not seconds: an emulator may start slowly, and this is no timer.

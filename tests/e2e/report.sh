@@ -6,8 +6,11 @@
 # nothing to standard error and exits 0.
 # MISSING_EMULATOR, if set, names the Debian package of the emulator that
 # this cross build's program needs and that was not found.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 if [[ -n ${MISSING_EMULATOR:-} ]]; then
     skip "this cross build's program runs only under an emulator, and none was found" \

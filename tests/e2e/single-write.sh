@@ -4,8 +4,11 @@
 #
 # The report goes out in one write(2), and so does the write-error line:
 # nothing is flushed line by line, and no reader sees half a line. Needs strace.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 if ((${#emulator[@]} > 0)); then
     skip "strace would count the writes of the emulator, not of the program"

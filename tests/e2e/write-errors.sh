@@ -7,8 +7,11 @@
 # whatever stops it; with SIGPIPE at its default, a broken pipe ends it
 # through the signal, silently, as it does any filter.
 # READELF, from the environment, reads whether the program is static.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 # Opens a pipe with no reader left as file descriptor $pipe: a FIFO opened
 # for reading and writing, then for writing alone, then with the reader

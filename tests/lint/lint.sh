@@ -15,12 +15,14 @@
 #     REUSE specification asks (a comment, or a .license file beside it)
 # SOURCE_DIR (and BUILD_DIR for clang-tidy) come from the environment.
 #
-# Fails on a finding, when git lists no file to check, and when a tool is
-# missing, naming its Debian package; skipped where the sources are no git
-# checkout of their own, as a tree unpacked from the source archive.
-set -euo pipefail
+# Fails on a finding and when git lists no file to check; a broken harness
+# (99) when a tool is missing, naming its Debian package; skipped where the
+# sources are no git checkout of their own, as a tree unpacked from the
+# source archive.
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
 
-tool=$1
+tool=${1:?usage: lint.sh clang-format|clang-tidy|shellcheck|reuse}
 cd "${SOURCE_DIR:?SOURCE_DIR must name the sources}"
 
 case $tool in
@@ -41,34 +43,26 @@ reuse)
     patterns=(.)
     command=(reuse lint)
     ;;
-*)
-    echo "lint: unknown linter: $tool" >&2
-    exit 2
-    ;;
+*) framework_failure "unknown linter: $tool" ;;
 esac
+test_name=lint.$tool
 
 # Each of these tools comes in the Debian package of its own name.
 for needed in git "$tool"; do
-    if ! command -v "$needed" >/dev/null; then
-        echo "lint: $needed is missing (Debian package $needed)" >&2
-        exit 1
-    fi
+    require_tool "$needed" "$needed"
 done
 
 top=$(git rev-parse --show-toplevel 2>/dev/null) || true
-if [[ $top != "$PWD" ]]; then
-    echo "SKIP [lint]: $PWD is no git checkout of its own, and the linters check the files git tracks"
-    exit 77
-fi
+here=$(pwd -P)
+[[ $top == "$here" ]] ||
+    skip "$PWD is no git checkout of its own, and the linters check the files git tracks"
 listed=$(git ls-files -- "${patterns[@]}")
-if [[ -z $listed ]]; then
-    echo "lint: git lists no file for $tool in $SOURCE_DIR (${patterns[*]})" >&2
-    exit 1
-fi
+[[ -n $listed ]] || framework_failure "git lists no file for $tool in $PWD (${patterns[*]})"
 mapfile -t files <<<"$listed"
 echo "$tool: ${#files[@]} files"
 if [[ $tool == reuse ]]; then
-    "${command[@]}"
+    "${command[@]}" || fail "reuse finds files above that do not say their copyright and licence"
 else
-    "${command[@]}" "${files[@]}"
+    "${command[@]}" "${files[@]}" || fail "$tool finds the faults above"
 fi
+finish

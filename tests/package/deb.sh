@@ -8,13 +8,14 @@
 #     holds, a Version that begins with the project's, no dependency, and
 #     Built-Using naming the source package and version of the C library
 #     that the compiler links (its libc.a);
-#   - its files, each where Debian puts it: the archive's program itself,
-#     byte for byte (so package.release-program checks it too), the build's
-#     manual page compressed, the copyright with LICENSE's text under
-#     Debian's name for it (Expat), a changelog of this version, the
-#     notices of the libraries linked in (naming the GNU C Library, holding
-#     the GCC Runtime Library Exception, which /usr/share/common-licenses
-#     lacks), and nothing else but the lintian overrides;
+#   - its files: those of the release archive, no more and no fewer, each
+#     where packaging/deb/layout.rules places it, as the archive has it
+#     (the program byte for byte, so package.release-program checks it
+#     too) or compressed; the copyright with LICENSE's text under Debian's
+#     name for it (Expat); the notices of the libraries linked in, naming
+#     the GNU C Library and holding the GCC Runtime Library Exception,
+#     which /usr/share/common-licenses lacks; a changelog of this version;
+#     the lintian overrides; and nothing else;
 #   - its md5sums, true of every file it holds.
 #
 # usage: deb.sh DEB PROGRAM VERSION
@@ -22,10 +23,11 @@
 #   DEB      the package
 #   PROGRAM  the program of the release archive (its bin/ entry)
 #   VERSION  the project's version
-# READELF, CXX_COMPILER and MAN_PAGE (the build's page) come from the
-# environment.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# READELF and CXX_COMPILER come from the environment.
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 deb=${1:?usage: deb.sh DEB PROGRAM VERSION}
 if [[ $deb == --none-set-up ]]; then
@@ -35,10 +37,10 @@ fi
 archived_program=${2:?usage: deb.sh DEB PROGRAM VERSION}
 version=${3:?usage: deb.sh DEB PROGRAM VERSION}
 package=car-report
-page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
 readelf=${READELF:?READELF must name the readelf of the build (Debian package binutils)}
 compiler=${CXX_COMPILER:?CXX_COMPILER must name the C++ compiler of the build}
-for tool in dpkg-deb:dpkg dpkg-query:dpkg gzip:gzip md5sum:coreutils "$readelf":binutils; do
+for tool in dpkg-deb:dpkg dpkg-query:dpkg dpkg-architecture:dpkg-dev gzip:gzip md5sum:coreutils \
+    "$readelf":binutils; do
     require_tool "${tool%%:*}" "${tool#*:}"
 done
 [[ -f $deb ]] || framework_failure "there is no $deb: cpack makes it, in the package step of the workflow"
@@ -53,18 +55,22 @@ deb_version=$(field Version)
 [[ $deb_version == "$version"* ]] || fail "Version is '$deb_version', which does not begin with $version"
 depends=$(field Depends Pre-Depends Recommends)
 [[ -z $depends ]] || fail "the package of a static program depends on others: $depends"
-# The Architecture of the program inside: Debian's name for its ELF machine.
+# The Architecture of the program inside: dpkg's GNU type for it is the
+# compiler's target, and its word size and byte order are the program's.
 architecture=$(field Architecture)
-machine=$("$readelf" --file-header "$archived_program") ||
+target=$("$compiler" -dumpmachine) || framework_failure "$compiler cannot name its target"
+arch_facts=$(dpkg-architecture -a "$architecture" -qDEB_HOST_GNU_TYPE 2>/dev/null &&
+    dpkg-architecture -a "$architecture" -qDEB_HOST_ARCH_BITS 2>/dev/null &&
+    dpkg-architecture -a "$architecture" -qDEB_HOST_ARCH_ENDIAN 2>/dev/null) ||
+    fail "Architecture is '$architecture', which dpkg-architecture does not know"
+header=$("$readelf" --file-header "$archived_program") ||
     framework_failure "$readelf cannot read $archived_program"
-machine=$(sed -n 's/^ *Machine: *//p' <<<"$machine")
-case $machine in
-*X86-64) expected_architecture=amd64 ;;
-AArch64) expected_architecture=arm64 ;;
-*) framework_failure "no Debian architecture known here for the machine '$machine': add it" ;;
-esac
-[[ $architecture == "$expected_architecture" ]] ||
-    fail "Architecture is '$architecture', but the program is for $machine ($expected_architecture)"
+class=$(sed -n 's/^ *Class: *ELF//p' <<<"$header")
+endian=$(sed -n 's/^ *Data: .* \([a-z]*\) endian$/\1/p' <<<"$header")
+program_facts=$(printf '%s\n' "$target" "$class" "$endian")
+[[ $arch_facts == "$program_facts" ]] ||
+    fail "Architecture is '$architecture' (${arch_facts//$'\n'/, }), but the program is for $target," \
+        "ELF$class, $endian endian"
 # Built-Using: the source of the package that holds the compiler's libc.a.
 libc=$("$compiler" -print-file-name=libc.a) || framework_failure "$compiler cannot name its libc.a"
 libc=$(realpath "$libc")
@@ -79,25 +85,56 @@ built_using=$(field Built-Using)
 [[ $(basename "$deb") == "${package}_${deb_version}_${architecture}.deb" ]] ||
     fail "the file $(basename "$deb") is not named ${package}_${deb_version}_${architecture}.deb"
 
-# The files.
+# The files: each file of the archive's install tree (install_tree, the
+# one list), placed as packaging/deb/layout.rules says, and the package's
+# own; each as the archive has it, or compressed, where the rules say so.
 root=$work/root
 dpkg-deb --extract "$deb" "$root" || framework_failure "dpkg-deb cannot unpack $deb"
 dpkg-deb --control "$deb" "$work/control" || framework_failure "dpkg-deb cannot read the control files of $deb"
-docs=usr/share/doc/$package
-find "$root" ! -type d -printf '%P\n' | LC_ALL=C sort >"$work/files"
-printf '%s\n' usr/bin/car_report "$docs/changelog.gz" "$docs/copyright" "$docs/THIRD-PARTY-NOTICES.gz" \
-    "usr/share/lintian/overrides/$package" "usr/share/man/man1/$(basename "$page").gz" |
-    LC_ALL=C sort >"$work/expected_files"
-expect_bytes "the files of $(basename "$deb")" "$work/files" "$work/expected_files"
+archive_root=$(dirname "$(dirname "$archived_program")")
+layout=packaging/deb/layout.rules
+rules=$(grep -v '^#' "$source_dir/$layout") || framework_failure "$layout holds no rule"
+install_tree "$(basename "$archived_program")" notices >"$work/install_tree"
+: >"$work/placed"
+while IFS= read -r installed; do
+    place=
+    while read -r pattern target how; do
+        if [[ $pattern != - && $installed =~ $pattern ]]; then
+            place=${target//\\1/${BASH_REMATCH[1]:-}}
+            echo "${place//<package>/$package} $how $installed" >>"$work/placed"
+            break
+        fi
+    done <<<"$rules"
+    [[ -n $place ]] || fail "no rule of $layout places $installed in the package"
+done <"$work/install_tree"
+while read -r pattern target how; do
+    [[ $pattern != - ]] || echo "${target//<package>/$package} $how -" >>"$work/placed"
+done <<<"$rules"
+LC_ALL=C sort -o "$work/placed" "$work/placed"
+cut -d ' ' -f 1 "$work/placed" >"$work/expected_files"
+find "$root" ! -type d -printf '%P\n' >"$work/found" || framework_failure "cannot list $root"
+LC_ALL=C sort "$work/found" >"$work/files"
+expect_bytes "the files of $(basename "$deb")" "$work/files" "$work/expected_files" \
+    "the archive's files as $layout places them"
+while read -r place how installed; do
+    [[ -f $root/$place ]] || continue
+    case $how in
+    as-installed)
+        cmp -s "$root/$place" "$archive_root/$installed" ||
+            fail "$place is not the archive's $installed, byte for byte"
+        ;;
+    gzip)
+        if gzip -dc "$root/$place" >"$work/unpacked" 2>"$work/gzip.log"; then
+            expect_bytes "$place, uncompressed," "$work/unpacked" "$archive_root/$installed" \
+                "the archive's $installed"
+        else
+            fail "$place is not gzip: $(<"$work/gzip.log")"
+        fi
+        ;;
+    esac
+done <"$work/placed"
 
-if [[ -f $root/usr/bin/car_report ]] && ! cmp -s "$root/usr/bin/car_report" "$archived_program"; then
-    fail "usr/bin/car_report is not the program of the release archive, $archived_program"
-fi
-if gzip -dc "$root/usr/share/man/man1/$(basename "$page").gz" >"$work/page" 2>"$work/gzip.log"; then
-    expect_bytes "the manual page" "$work/page" "$page" "the build's page, $page"
-else
-    fail "the manual page is not gzip: $(<"$work/gzip.log")"
-fi
+docs=usr/share/doc/$package
 # The copyright names the license as Debian does and holds LICENSE's text:
 # each line of it, a paragraph's empty lines written " .".
 copyright=$root/$docs/copyright

@@ -13,8 +13,10 @@
 # http://deb.debian.org/debian).
 # Skipped where it cannot run: not as root, a package for another
 # architecture, or no way to Debian's packages.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 deb=${1:?usage: install_remove.sh DEB RELEASE}
 release=${2:?usage: install_remove.sh DEB RELEASE}

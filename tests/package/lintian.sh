@@ -9,8 +9,8 @@
 # lintian no longer needs shows as unused-override.
 #
 # usage: lintian.sh DEB
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
 
 deb=${1:?usage: lintian.sh DEB}
 require_tool lintian lintian

@@ -15,8 +15,10 @@
 # usage: notices.sh ROOT PROGRAM
 #   ROOT     the archive's top folder, unpacked
 #   PROGRAM  its program, whose kind (ELF or PE) says what it is linked with
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 root=${1:?usage: notices.sh ROOT PROGRAM}
 archived_program=${2:?usage: notices.sh ROOT PROGRAM}

@@ -11,8 +11,10 @@
 #
 # usage: readme_names.sh VERSION FILE...
 # SOURCE_DIR comes from the environment.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 version=${1:?usage: readme_names.sh VERSION FILE...}
 shift

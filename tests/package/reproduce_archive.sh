@@ -32,8 +32,10 @@
 # SOURCE_DIR, BUILD_DIR, CMAKE_COMMAND and CPACK_COMMAND come from the
 # environment. Needs tar, git to copy from git (skipped where the sources are
 # not a git checkout), and setpriv where it runs as root.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 usage="usage: reproduce_archive.sh PRESET FROM PACKAGE..."
 preset=${1:?$usage}
@@ -48,8 +50,10 @@ cpack=${CPACK_COMMAND:?CPACK_COMMAND must name cpack}
 require_tool tar tar
 if [[ $from == git ]]; then
     require_tool git git
-    git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 ||
-        skip "$source_dir is not a git checkout, and the copy is of the files git tracks"
+    top=$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) || true
+    sources=$(cd "$source_dir" && pwd -P)
+    [[ $top == "$sources" ]] ||
+        skip "$source_dir is no git checkout of its own, and the copy is of the files git tracks"
 else
     [[ -f $from ]] || framework_failure "there is no source archive $from: cpack makes it"
 fi

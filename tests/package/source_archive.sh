@@ -11,8 +11,10 @@
 #   ARCHIVE  the source archive
 #   ROOT     the folder it must hold all in, as car_report-<version>
 # SOURCE_DIR, the git checkout it was made from, comes from the environment.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 archive=${1:?usage: source_archive.sh ARCHIVE ROOT}
 root=${2:?usage: source_archive.sh ARCHIVE ROOT}

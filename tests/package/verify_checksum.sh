@@ -2,32 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The car_report developers
 # SPDX-License-Identifier: MIT
 #
-# Checks the checksum file beside a release archive, as a user checks a
-# download: in the folder that holds both, `sha256sum -c ARCHIVE.sha256`
-# verifies the archive, and fails on a copy with one byte appended.
+# Checks the checksum file beside a release archive or package, as a user
+# checks a download: in the folder that holds both, `sha256sum -c
+# FILE.sha256` verifies the file, and fails on a copy with one byte appended.
 #
-# usage: verify_checksum.sh ARCHIVE
-set -euo pipefail
+# usage: verify_checksum.sh FILE
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
 
-archive=$1
-name=$(basename "$archive")
+file=${1:?usage: verify_checksum.sh FILE}
+name=$(basename "$file")
+require_tool sha256sum coreutils
+[[ -f $file ]] || framework_failure "there is no $file: cpack makes it, in the package step of the workflow"
+if [[ ! -f $file.sha256 ]]; then
+    fail "there is no $name.sha256 beside $file"
+    finish
+fi
+(cd "$(dirname "$file")" && sha256sum -c "$name.sha256") || fail "$name.sha256 does not verify $name"
 
-fail() {
-    echo "FAIL [checksum]: $*" >&2
-    exit 1
-}
-
-command -v sha256sum >/dev/null || fail "sha256sum is missing (Debian package coreutils)"
-[[ -f $archive ]] || fail "there is no $archive: cpack makes it, in the package step of the workflow"
-[[ -f $archive.sha256 ]] || fail "there is no $name.sha256 beside $archive (CPACK_PACKAGE_CHECKSUM)"
-(cd "$(dirname "$archive")" && sha256sum -c "$name.sha256") ||
-    fail "$name.sha256 does not verify $name"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$archive" "$archive.sha256" "$work/"
+cp "$file" "$file.sha256" "$work/"
 printf x >>"$work/$name"
 if (cd "$work" && sha256sum -c --status "$name.sha256" 2>/dev/null); then
     fail "$name.sha256 still verifies $name with a byte appended"
 fi
-echo "PASS [checksum]: $name.sha256"
+finish

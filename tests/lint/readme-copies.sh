@@ -5,8 +5,10 @@
 # README.md, the user's page, holds to the sources: its first text block is
 # the report byte for byte, and what it says the release programs are is the
 # promise that the package test package.release-program checks, word for word.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
 
 readme=$source_dir/README.md
 awk '/^```text$/ { inside = 1; next } inside && /^```$/ { exit } inside' "$readme" >"$work/readme_report"

@@ -6,8 +6,11 @@
 # shows, the exit statuses it lists are the program's, and its diagnostic is
 # the program's error line. MAN_PAGE (the build's page, made from
 # app/car_report.1.in) comes from the environment.
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/init.sh"
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+program_under_test "$@"
 
 if [[ $target_os == windows ]]; then
     skip "the page's examples are commands for a Unix shell"
@@ -68,7 +71,7 @@ listed=$(page_section "EXIT STATUS" | awk 'previous == ".TP" && $1 == ".B" { pri
     fail "$man_page_source lists the exit statuses '$listed'; the program ends with $success and $failure"
 
 # The diagnostic, with and without its reason, is the line the program writes.
-read_write_error
+read_error_line
 diagnostics=$(page_section DIAGNOSTICS)
 with_reason=$(sed -n 's/^\.BI "\(.*\)" reason$/\1/p' <<<"$diagnostics")
 without_reason=$(sed -n 's/^\.B \(.*\)$/\1/p' <<<"$diagnostics")

@@ -4,10 +4,12 @@
 #
 # mandoc finds nothing to say about the manual page, at its style level, and
 # lexgrog reads its NAME line, as whatis and apropos do.
-# usage: manual-page.sh PAGE   (the page configure made from app/car_report.1.in)
-# shellcheck source=tests/e2e/init.sh
-. "$(dirname "$0")/../e2e/init.sh" ""
-page=${1:?usage: manual-page.sh PAGE}
+# usage: manual-page-format.sh PAGE   (the page configure made from app/car_report.1.in)
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+page=${1:?usage: manual-page-format.sh PAGE}
 
 command -v mandoc >/dev/null || skip "mandoc is missing (Debian package mandoc)"
 command -v lexgrog >/dev/null || skip "lexgrog is missing (Debian package man-db)"
