@@ -1,75 +1,127 @@
 # SPDX-FileCopyrightText: 2026 The car_report developers
 # SPDX-License-Identifier: MIT
 #
-# Fails unless every workflow that exists to test runs tests, and fails when
-# it finds none, and unless every preset is run by a workflow:
+# Fails unless the workflows run every test of their builds, each once, and
+# every preset is run by a workflow. Reads PRESETS and the files it includes:
 #   - each workflow preset but run, README's first command, which builds and
 #     prints the report, has a test step, and every test preset refuses to
 #     find no test (execution.noTestsAction "error", its own or inherited);
+#   - in a workflow that builds, the test steps split the tests by label:
+#     each step but one selects one label (filter.include.label "^<label>$"),
+#     no label twice, and one step runs the rest, excluding exactly those
+#     labels (filter.exclude.label "^(<label>|...)$"); so every test that the
+#     build registers runs in exactly one step. (A workflow that does not
+#     build, lint, runs checks of the sources alone, by their label.)
+#   - a test preset says what it selects in its name, after its configure
+#     preset's: <configure preset>-<label>, or <configure preset>-rest;
 #   - every configure, build, test and package preset that is not hidden is
 #     a step of some workflow.
-# Without this, a workflow whose test step was lost would pass, having only
-# built, and a target whose presets no workflow runs would go untested, as
-# CI runs the workflows.
+# Without this, a workflow whose test step was lost, or that selected the
+# wrong label, would pass, having run only some of its tests, and a target
+# whose presets no workflow runs would go untested, as CI runs the workflows.
 # usage: cmake -DPRESETS=<CMakePresets.json> -P check_workflows.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ "${PRESETS}" presets)
 set(faults "")
+set(types configure build test package workflow)
 
-# usage: no_tests_action(NAME RESULT): RESULT is the noTestsAction that the
-# test preset NAME sets, or the first preset it inherits that sets one.
-function(no_tests_action name result)
-    string(JSON count LENGTH "${presets}" testPresets)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-        string(JSON preset_name GET "${presets}" testPresets ${i} name)
-        if(NOT preset_name STREQUAL name)
+# Every preset of every file, as <type>_<name> = its JSON object; the names
+# of each type in <type>_names, in the order of the files.
+set(files "")
+set(pending "${PRESETS}")
+while(pending)
+    list(POP_FRONT pending file)
+    file(REAL_PATH "${file}" file)
+    if(file IN_LIST files)
+        continue()
+    endif()
+    list(APPEND files "${file}")
+    file(READ "${file}" presets)
+    get_filename_component(folder "${file}" DIRECTORY)
+    string(JSON count ERROR_VARIABLE missing LENGTH "${presets}" include)
+    if(NOT missing AND count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON included GET "${presets}" include ${i})
+            list(APPEND pending "${folder}/${included}")
+        endforeach()
+    endif()
+    foreach(type IN LISTS types)
+        string(JSON count ERROR_VARIABLE missing LENGTH "${presets}" ${type}Presets)
+        if(missing OR count EQUAL 0)
             continue()
         endif()
-        string(JSON action ERROR_VARIABLE missing GET "${presets}" testPresets ${i} execution noTestsAction)
-        if(NOT missing)
-            set(${result} "${action}" PARENT_SCOPE)
-            return()
-        endif()
-        string(JSON parents ERROR_VARIABLE missing GET "${presets}" testPresets ${i} inherits)
-        if(missing)
-            break()
-        endif()
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON name GET "${presets}" ${type}Presets ${i} name)
+            string(JSON ${type}_${name} GET "${presets}" ${type}Presets ${i})
+            list(APPEND ${type}_names "${name}")
+        endforeach()
+    endforeach()
+endwhile()
+
+# usage: inherited(RESULT NAME FIELD...): RESULT is the field of the test
+# preset NAME, its own or that of the first preset it inherits that sets it;
+# empty where none does.
+function(inherited result name)
+    string(JSON value ERROR_VARIABLE missing GET "${test_${name}}" ${ARGN})
+    if(NOT missing)
+        set(${result} "${value}" PARENT_SCOPE)
+        return()
+    endif()
+    string(JSON parents ERROR_VARIABLE missing GET "${test_${name}}" inherits)
+    if(NOT missing)
         # inherits is a name or a list of names; the first that sets it wins.
-        string(JSON type TYPE "${presets}" testPresets ${i} inherits)
+        string(JSON type TYPE "${test_${name}}" inherits)
         if(type STREQUAL "STRING")
             set(parents "[\"${parents}\"]")
         endif()
-        string(JSON parent_count LENGTH "${parents}")
-        math(EXPR last_parent "${parent_count} - 1")
-        foreach(j RANGE ${last_parent})
-            string(JSON parent GET "${parents}" ${j})
-            no_tests_action("${parent}" action)
-            if(action)
-                set(${result} "${action}" PARENT_SCOPE)
+        string(JSON count LENGTH "${parents}")
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON parent GET "${parents}" ${i})
+            inherited(value "${parent}" ${ARGN})
+            if(NOT value STREQUAL "")
+                set(${result} "${value}" PARENT_SCOPE)
                 return()
             endif()
         endforeach()
-        break()
-    endforeach()
+    endif()
     set(${result} "" PARENT_SCOPE)
+endfunction()
+
+# usage: selection(RESULT NAME): RESULT is what the test preset NAME runs:
+# "label <label>", "rest <label>;...", "all", or "other <what>".
+function(selection result name)
+    inherited(include "${name}" filter include label)
+    inherited(exclude "${name}" filter exclude label)
+    if(include MATCHES "^\\^([A-Za-z0-9_-]+)\\$$" AND exclude STREQUAL "")
+        set(${result} "label ${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(include STREQUAL "" AND exclude MATCHES "^\\^\\(?([A-Za-z0-9_|-]+)\\)?\\$$")
+        string(REPLACE "|" ";" labels "${CMAKE_MATCH_1}")
+        list(SORT labels)
+        set(${result} "rest ${labels}" PARENT_SCOPE)
+    elseif(include STREQUAL "" AND exclude STREQUAL "")
+        set(${result} "all" PARENT_SCOPE)
+    else()
+        set(${result} "other include '${include}', exclude '${exclude}'" PARENT_SCOPE)
+    endif()
 endfunction()
 
 # Every step, as <type>:<preset name>.
 set(steps "")
-string(JSON count LENGTH "${presets}" workflowPresets)
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-    string(JSON workflow GET "${presets}" workflowPresets ${i} name)
-    string(JSON step_count LENGTH "${presets}" workflowPresets ${i} steps)
+foreach(workflow IN LISTS workflow_names)
+    string(JSON step_count LENGTH "${workflow_${workflow}}" steps)
     math(EXPR last_step "${step_count} - 1")
     set(test_steps "")
+    set(builds OFF)
     foreach(j RANGE ${last_step})
-        string(JSON type GET "${presets}" workflowPresets ${i} steps ${j} type)
-        string(JSON step GET "${presets}" workflowPresets ${i} steps ${j} name)
+        string(JSON type GET "${workflow_${workflow}}" steps ${j} type)
+        string(JSON step GET "${workflow_${workflow}}" steps ${j} name)
         list(APPEND steps "${type}:${step}")
         if(type STREQUAL "test")
             list(APPEND test_steps "${step}")
+        elseif(type STREQUAL "build")
+            set(builds ON)
         endif()
     endforeach()
     if(workflow STREQUAL "run")
@@ -78,24 +130,70 @@ foreach(i RANGE ${last})
     if(NOT test_steps)
         list(APPEND faults "the workflow ${workflow} has no test step")
     endif()
+    set(selected "")
+    set(rests "")
     foreach(step IN LISTS test_steps)
-        no_tests_action("${step}" action)
+        inherited(action "${step}" execution noTestsAction)
         if(NOT action STREQUAL "error")
             list(APPEND faults "the test preset ${step} of the workflow ${workflow} passes when it \
 finds no test (set execution.noTestsAction to error)")
         endif()
+        selection(what "${step}")
+        if(what MATCHES "^label (.+)$")
+            if(CMAKE_MATCH_1 IN_LIST selected)
+                list(APPEND faults "the workflow ${workflow} runs the label ${CMAKE_MATCH_1} in two \
+test steps, so its tests run twice")
+            endif()
+            list(APPEND selected "${CMAKE_MATCH_1}")
+        elseif(what MATCHES "^rest (.+)$")
+            list(APPEND rests "${step}")
+            set(rest_excludes "${CMAKE_MATCH_1}")
+        elseif(builds)
+            list(APPEND faults "the test preset ${step} of the workflow ${workflow} selects neither \
+one label (^<label>$) nor the rest of the labels (^(<label>|...)$ excluded): ${what}")
+        endif()
     endforeach()
+    if(NOT builds)
+        continue()
+    endif()
+    list(LENGTH rests rest_count)
+    list(SORT selected)
+    if(NOT rest_count EQUAL 1)
+        list(APPEND faults "the workflow ${workflow} has ${rest_count} test steps that run the rest \
+of its tests (${rests}), not one")
+    elseif(NOT rest_excludes STREQUAL selected)
+        list(JOIN rest_excludes ", " excluded)
+        list(JOIN selected ", " included)
+        list(APPEND faults "the workflow ${workflow}'s step ${rests} leaves out the labels \
+'${excluded}', but its other test steps select '${included}': a test would run twice, or not \
+at all")
+    endif()
+endforeach()
+
+# Each test preset's name says what it selects.
+foreach(name IN LISTS test_names)
+    string(JSON hidden ERROR_VARIABLE missing GET "${test_${name}}" hidden)
+    if(NOT missing AND hidden)
+        continue()
+    endif()
+    inherited(configure "${name}" configurePreset)
+    selection(what "${name}")
+    if(what MATCHES "^label (.+)$")
+        set(expected "${configure}-${CMAKE_MATCH_1}")
+    elseif(what MATCHES "^rest ")
+        set(expected "${configure}-rest")
+    else()
+        continue()
+    endif()
+    if(NOT name STREQUAL expected)
+        list(APPEND faults "the test preset ${name} runs ${what} of the build ${configure}: name \
+it ${expected}")
+    endif()
 endforeach()
 
 foreach(type IN ITEMS configure build test package)
-    string(JSON count ERROR_VARIABLE missing LENGTH "${presets}" ${type}Presets)
-    if(missing OR count EQUAL 0)
-        continue()
-    endif()
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-        string(JSON hidden ERROR_VARIABLE missing GET "${presets}" ${type}Presets ${i} hidden)
-        string(JSON name GET "${presets}" ${type}Presets ${i} name)
+    foreach(name IN LISTS ${type}_names)
+        string(JSON hidden ERROR_VARIABLE missing GET "${${type}_${name}}" hidden)
         if((missing OR NOT hidden) AND NOT "${type}:${name}" IN_LIST steps)
             list(APPEND faults "the ${type} preset ${name} is a step of no workflow, so nothing \
 runs it: add it to a workflow, or remove it")
@@ -105,7 +203,9 @@ endforeach()
 
 if(faults)
     list(JOIN faults "\n  - " faults)
-    message(FATAL_ERROR "${PRESETS}:\n  - ${faults}")
+    list(JOIN files ", " file_names)
+    message(FATAL_ERROR "${file_names}:\n  - ${faults}")
 endif()
-message(STATUS "Every workflow but run has a test step that fails when it finds no test, "
-               "and every preset is a step of a workflow")
+message(STATUS "Every workflow but run runs each test of its build once, in test steps that fail "
+               "when they find none, named for what they select, and every preset is a step of "
+               "a workflow")
