@@ -114,7 +114,7 @@ LC_ALL=C sort -o "$work/placed" "$work/placed"
 cut -d ' ' -f 1 "$work/placed" >"$work/expected_files"
 find "$root" ! -type d -printf '%P\n' >"$work/found" || framework_failure "cannot list $root"
 LC_ALL=C sort "$work/found" >"$work/files"
-expect_bytes "the files of $(basename "$deb")" "$work/files" "$work/expected_files" \
+expect_bytes "the list of files of $(basename "$deb")" "$work/files" "$work/expected_files" \
     "the archive's files as $layout places them"
 while read -r place how installed; do
     [[ -f $root/$place ]] || continue
@@ -156,5 +156,5 @@ done
 (cd "$root" && md5sum --check --quiet "$work/control/md5sums") ||
     fail "the md5sums of $(basename "$deb") do not hold for its files"
 sed 's/^[0-9a-f]*  //' "$work/control/md5sums" | LC_ALL=C sort >"$work/summed"
-expect_bytes "the files that md5sums lists" "$work/summed" "$work/expected_files"
+expect_bytes "the list of files in md5sums" "$work/summed" "$work/expected_files"
 finish

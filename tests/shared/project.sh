@@ -113,7 +113,7 @@ check_install_tree() {
         framework_failure "cannot list the files under $prefix"
     LC_ALL=C sort "$work/found" >"$work/installed_files"
     install_tree "$(basename "$installed")" "${3:-}" >"$work/expected_files"
-    expect_bytes "the files installed under $prefix" "$work/installed_files" \
+    expect_bytes "the list of files installed under $prefix" "$work/installed_files" \
         "$work/expected_files" "install_tree in tests/shared/project.sh"
     # nm lists no symbol of a stripped program, and says so on stderr; an nm
     # that fails proves nothing.
