@@ -24,6 +24,8 @@ mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 ((EUID == 0)) || skip "piuparts makes its chroot as root, and this runs as user $EUID"
 require_tool piuparts piuparts
+# Debian 13's piuparts only recommends the tool that makes its chroot.
+require_tool debootstrap debootstrap
 require_tool dpkg-deb dpkg
 [[ -f $deb ]] || framework_failure "there is no $deb: cpack makes it, in the package step of the workflow"
 architecture=$(dpkg-deb --field "$deb" Architecture) ||
