@@ -17,12 +17,13 @@
 # library linked in (the package that holds the link's libc.a), empty where
 # there is none (MinGW-w64's C runtime is not libc.a).
 #
-# usage: cmake -DMAP=<linker map> -DBUILD_DIR=<build> -DSOURCE_DIR=<sources> -DPROGRAM=<name>
+# usage: cmake [-DDPKG_QUERY=<dpkg-query>] -DMAP=<linker map> -DBUILD_DIR=<build>
+#              -DSOURCE_DIR=<sources> -DPROGRAM=<name>
 #              -DRELEASE=<what ships, as "car_report 1.0.0 for Linux-x86_64">
 #              -DSOURCE_ARCHIVE=<the source archive's file name>
 #              -DNOTICES=<file> -DDEBIAN_NOTICES=<file> -DBUILT_USING=<file>
 #              -P make_notices.cmake
-# Needs dpkg-query (Debian package dpkg).
+# Needs dpkg-query (Debian package dpkg), which configure found.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS MAP BUILD_DIR SOURCE_DIR PROGRAM RELEASE SOURCE_ARCHIVE NOTICES DEBIAN_NOTICES

@@ -8,18 +8,11 @@
 # files git tracks at HEAD, so only a git checkout can make it; a tree
 # unpacked from it makes none, and says so here.
 # Needs git.
-find_program(GIT_PROGRAM git)
-set(checkout "")
-if(GIT_PROGRAM)
-    execute_process(COMMAND "${GIT_PROGRAM}" -C "${PROJECT_SOURCE_DIR}" rev-parse --show-toplevel
-                    OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
-file(REAL_PATH "${PROJECT_SOURCE_DIR}" sources)
-if(NOT GIT_PROGRAM)
-    message(STATUS "No source archive: git is missing, and the archive holds the files git tracks")
-elseif(NOT checkout STREQUAL sources)
-    message(STATUS "No source archive: the sources are not a git checkout of their own, and the "
-                   "archive holds the files git tracks")
+include("${PROJECT_SOURCE_DIR}/cmake/git_checkout.cmake")
+git_checkout_of_its_own("${PROJECT_SOURCE_DIR}" checkout)
+if(NOT checkout)
+    message(STATUS "No source archive: the sources are no git checkout of their own, or git is "
+                   "missing, and the archive holds the files git tracks")
 else()
     set(CPACK_CAR_REPORT_GIT "${GIT_PROGRAM}")
     set(CPACK_CAR_REPORT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")

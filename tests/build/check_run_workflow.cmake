@@ -14,10 +14,9 @@
 # that the test takes for a skip (SKIP_REGULAR_EXPRESSION), naming git.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND git -C "${SOURCE_DIR}" rev-parse --show-toplevel
-                OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-file(REAL_PATH "${SOURCE_DIR}" sources)
-if(NOT checkout STREQUAL sources)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/git_checkout.cmake")
+git_checkout_of_its_own("${SOURCE_DIR}" checkout)
+if(NOT checkout)
     message("Skipped: ${SOURCE_DIR} is no git checkout of its own (or git is missing), and the "
             "copy that the run workflow builds is of the files git tracks")
     return()
@@ -27,7 +26,7 @@ set(copy "${WORK_DIR}/sources")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${copy}")
 execute_process(
-    COMMAND git ls-files -z
+    COMMAND "${GIT_PROGRAM}" ls-files -z
     COMMAND tar --null --files-from=- -cf -
     COMMAND tar -xf - -C "${copy}"
     WORKING_DIRECTORY "${SOURCE_DIR}"

@@ -11,8 +11,8 @@
 #     canaries, which are faulty on purpose
 #   - shellcheck: the shell scripts, CI's among them, with the files they
 #     source and the repository's .shellcheckrc
-#   - reuse: every file, which must say its copyright and licence as the
-#     REUSE specification asks (a comment, or a .license file beside it)
+#   - reuse: every file, which must say its copyright and licence in SPDX
+#     lines (a comment, or a .license file beside it), as reuse reads them
 # SOURCE_DIR (and BUILD_DIR for clang-tidy) come from the environment.
 #
 # Fails on a finding and when git lists no file to check; a broken harness
@@ -52,9 +52,7 @@ for needed in git "$tool"; do
     require_tool "$needed" "$needed"
 done
 
-top=$(git rev-parse --show-toplevel 2>/dev/null) || true
-here=$(pwd -P)
-[[ $top == "$here" ]] ||
+own_git_checkout . ||
     skip "$PWD is no git checkout of its own, and the linters check the files git tracks"
 listed=$(git ls-files -- "${patterns[@]}")
 [[ -n $listed ]] || framework_failure "git lists no file for $tool in $PWD (${patterns[*]})"

@@ -7,8 +7,8 @@
 # by a builder whose machine differs, make the same bytes, each package and
 # its checksum file. The copy is the source archive unpacked, where the
 # build made one, so that what it holds is shown to rebuild what ships, in a
-# tree without git; else the files git tracks, as a fresh clone has them. The copy's build
-# varies what a builder's machine varies:
+# tree without git; else the files git tracks, as a fresh clone has them.
+# The copy's build varies what a builder's machine varies:
 #   - the build path (the copy);
 #   - the builder: run as root, as CI runs, the copy is built by an
 #     unprivileged user (nobody), so that a package that records its
@@ -50,9 +50,7 @@ cpack=${CPACK_COMMAND:?CPACK_COMMAND must name cpack}
 require_tool tar tar
 if [[ $from == git ]]; then
     require_tool git git
-    top=$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) || true
-    sources=$(cd "$source_dir" && pwd -P)
-    [[ $top == "$sources" ]] ||
+    own_git_checkout "$source_dir" ||
         skip "$source_dir is no git checkout of its own, and the copy is of the files git tracks"
 else
     [[ -f $from ]] || framework_failure "there is no source archive $from: cpack makes it"

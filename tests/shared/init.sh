@@ -39,6 +39,15 @@ require_tool() {
     command -v "$1" >/dev/null || framework_failure "$1 is missing (Debian package $2)"
 }
 
+# usage: own_git_checkout DIR: true where DIR is the top of a git checkout,
+# not a folder inside another one (a tree unpacked from an archive there).
+own_git_checkout() {
+    local top here
+    top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) || return 1
+    here=$(cd "$1" && pwd -P) || return 1
+    [[ $top == "$here" ]]
+}
+
 # Ends the script: failed if any check failed.
 finish() {
     ((failures == 0)) || exit 1
