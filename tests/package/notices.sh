@@ -37,16 +37,22 @@ expect_text() {
     [[ $text == *"$2"* ]] || fail "the notices do not hold $1: '$2'"
 }
 
+# usage: expect_name NAME: the notices name NAME, in any case: Debian 13's
+# copyright file of MinGW-w64, for one, writes it mingw-w64 throughout.
+expect_name() {
+    [[ ${text,,} == *"${1,,}"* ]] || fail "the notices do not name $1"
+}
+
 magic=$(od -An -c -N 4 "$archived_program") || framework_failure "od cannot read $archived_program"
 case ${magic// /} in
 177ELF)
-    expect_text "the name of the GNU C Library" "GNU C Library"
+    expect_name "GNU C Library"
     expect_text "the text of the LGPL 2.1" \
         "GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"
     ;;
 MZ*)
-    expect_text "the name of MinGW-w64" "MinGW-w64"
-    expect_text "the name of winpthreads" "winpthreads"
+    expect_name MinGW-w64
+    expect_name winpthreads
     ;;
 *) framework_failure "$archived_program is neither ELF nor PE" ;;
 esac
