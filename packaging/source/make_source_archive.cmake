@@ -2,15 +2,18 @@
 # SPDX-License-Identifier: MIT
 #
 # Makes the source archive, <name>-<version>-source.tar.gz, and its .sha256,
-# which `sha256sum -c` reads, beside the release archive. It holds the files
-# git tracks at HEAD, the commit built, and nothing else, under one folder
-# <name>-<version>/; it is packed as the release archives are
+# which `sha256sum -c` reads, beside the release archive. It holds the sources
+# as they stand when it is made, which are those the release was built from:
+# every file git tracks, as edited since the last commit and without those
+# deleted, and every new file git does not ignore; nothing else (the build
+# folders, and what a build leaves in the tree, are ignored). All of it goes
+# under one folder <name>-<version>/, packed as the release archives are
 # (pack_tar_gz.cmake): entries in the order of their names (bytes), owner
-# root, every date SOURCE_DATE_EPOCH, modes those git records: 0755 for a
-# file git marks executable, 0644 for the others, 0755 for folders.
+# root, every date SOURCE_DATE_EPOCH, modes as git would record them: 0755
+# for a file its owner may run, 0644 for the others, 0755 for folders.
 # cpack runs this file after the archive's own step (CPACK_POST_BUILD_SCRIPTS);
 # source_archive.cmake sets it up.
-# Needs git, and GNU tar and gzip.
+# Needs git, and GNU tar, gzip and find.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/pack_tar_gz.cmake")
 
@@ -23,25 +26,55 @@ set(sources "${CPACK_CAR_REPORT_SOURCE_DIR}")
 set(root "${CPACK_CAR_REPORT_SOURCE_ROOT}")
 set(stage "${CPACK_TOPLEVEL_DIRECTORY}/source")
 find_program(tar_program tar REQUIRED)
+find_program(find_tool find REQUIRED)
 
-# The tree of HEAD, as git archive writes it, unpacked into the stage.
-file(REMOVE_RECURSE "${stage}")
-file(MAKE_DIRECTORY "${stage}")
+# The files of the tree as it stands: tracked or new, not ignored, and there.
+# git quotes a name it cannot write plainly; such a name stops the archive
+# rather than being lost from it.
 execute_process(
-    COMMAND "${git}" -C "${sources}" archive --format=tar "--prefix=${root}/" HEAD
-    COMMAND "${tar_program}" --extract --file=- --no-same-owner
-    WORKING_DIRECTORY "${stage}" RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
+    COMMAND "${git}" -C "${sources}" -c core.quotePath=false
+            ls-files --cached --others --exclude-standard
+    OUTPUT_VARIABLE listed RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "git cannot list the files of ${sources}: ${errors}")
+endif()
+string(REGEX REPLACE "\n$" "" listed "${listed}")
+string(REPLACE "\n" ";" listed "${listed}")
+set(files "")
+foreach(path IN LISTS listed)
+    if(path MATCHES "^\"" OR path MATCHES "[;[]")
+        message(FATAL_ERROR "The source archive cannot hold ${path}: rename it")
+    endif()
+    if(EXISTS "${sources}/${path}" OR IS_SYMLINK "${sources}/${path}")
+        list(APPEND files "${path}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES files)
+list(JOIN files "\n" file_lines)
+file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/source-files.txt" "${file_lines}\n")
+
+# Those files, copied into the stage.
+file(REMOVE_RECURSE "${stage}")
+file(MAKE_DIRECTORY "${stage}/${root}")
+execute_process(
+    COMMAND "${tar_program}" --create --file=- --no-recursion
+            "--files-from=${CPACK_TOPLEVEL_DIRECTORY}/source-files.txt"
+    COMMAND "${tar_program}" --extract --file=- --no-same-owner "--directory=${stage}/${root}"
+    WORKING_DIRECTORY "${sources}" RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
 if(NOT statuses MATCHES "^0;0$")
-    message(FATAL_ERROR "Copying the files git tracks at HEAD failed (git, tar: ${statuses}): ${errors}")
+    message(FATAL_ERROR "Copying the sources as they stand failed (tar, tar: ${statuses}): ${errors}")
 endif()
 
-# Modes as git records them, whatever the umask.
-execute_process(COMMAND "${git}" -C "${sources}" ls-tree -r --full-tree HEAD
-                OUTPUT_VARIABLE tree RESULT_VARIABLE status)
+# Modes as git would record them, whatever the umask: git keeps only whether
+# a file may be run.
+execute_process(COMMAND "${find_tool}" . -type f -perm -u+x
+                WORKING_DIRECTORY "${stage}/${root}"
+                OUTPUT_VARIABLE executables RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git ls-tree cannot list HEAD in ${sources}")
+    message(FATAL_ERROR "find cannot list the files that may be run in ${stage}/${root}")
 endif()
-string(REGEX MATCHALL "(^|\n)100755 blob [0-9a-f]+\t[^\n]+" executables "${tree}")
+string(REGEX REPLACE "\n$" "" executables "${executables}")
+string(REPLACE "\n" ";" executables "${executables}")
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${stage}" "${stage}/${root}/*")
 foreach(entry IN ITEMS "${root}" LISTS entries)
     if(IS_SYMLINK "${stage}/${entry}")
@@ -53,8 +86,7 @@ foreach(entry IN ITEMS "${root}" LISTS entries)
         file(CHMOD "${stage}/${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     endif()
 endforeach()
-foreach(line IN LISTS executables)
-    string(REGEX REPLACE "^\n?[^\t]+\t" "" path "${line}")
+foreach(path IN LISTS executables)
     file(CHMOD "${stage}/${root}/${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endforeach()

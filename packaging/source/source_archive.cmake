@@ -5,8 +5,8 @@
 # beside the release archive: the complete source of the programs that ship,
 # which the notices point to. cpack makes it after the archive
 # (make_source_archive.cmake, run from CPACK_POST_BUILD_SCRIPTS), from the
-# files git tracks at HEAD, so only a git checkout can make it; a tree
-# unpacked from it makes none, and says so here.
+# sources as they stand, which git tells from what it ignores, so only a git
+# checkout can make it; a tree unpacked from it makes none, and says so here.
 # Needs git.
 include("${PROJECT_SOURCE_DIR}/cmake/git_checkout.cmake")
 git_checkout_of_its_own("${PROJECT_SOURCE_DIR}" checkout)

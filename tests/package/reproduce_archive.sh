@@ -7,7 +7,9 @@
 # by a builder whose machine differs, make the same bytes, each package and
 # its checksum file. The copy is the source archive unpacked, where the
 # build made one, so that what it holds is shown to rebuild what ships, in a
-# tree without git; else the files git tracks, as a fresh clone has them.
+# tree without git; else the sources as they stand, every file git tracks or
+# does not ignore, edits not yet committed included. Either way the copy is
+# the tree that was built, so a change is judged before its commit as after.
 # The copy's build varies what a builder's machine varies:
 #   - the build path (the copy);
 #   - the builder: run as root, as CI runs, the copy is built by an
@@ -19,19 +21,24 @@
 #   - the locale (de_DE.UTF-8 where installed, else C.UTF-8);
 #   - the time of the build (a year later, with faketime where it runs),
 #     and the sources' file times;
-#   - the environment (extra variables, another HOME).
-# The order of directory entries, which only a file system such as
-# disorderfs can vary, is checked in each package itself instead: its
-# entries must come in the order of their names, whatever order the file
-# system listed them in. Every variation not applied here is named.
+#   - the environment (extra variables, another HOME);
+#   - the order of directory entries, where disorderfs can mount the copy
+#     (FUSE) with them shuffled.
+# Each package's entries must also come in the order of their names,
+# whatever order the file system listed them in. Every variation not applied
+# here is named.
+# Whatever fails, it says what and where to look: a copy that cannot build
+# keeps its log, and a package that differs is kept, with diffoscope's
+# summary of the difference where diffoscope is installed.
 #
 # usage: reproduce_archive.sh PRESET FROM PACKAGE...
 #   PRESET   the configure preset of the build that made each PACKAGE
-#   FROM     the source archive to copy, or git for the files git tracks
+#   FROM     the source archive to copy, or git for the sources as they stand
 #   PACKAGE  a file name in BUILD_DIR that cpack makes: .tar.gz, .zip or .deb
 # SOURCE_DIR, BUILD_DIR, CMAKE_COMMAND and CPACK_COMMAND come from the
 # environment. Needs tar, git to copy from git (skipped where the sources are
-# not a git checkout), and setpriv where it runs as root.
+# not a git checkout), and setpriv where it runs as root; disorderfs and
+# diffoscope where installed.
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 # shellcheck source=tests/shared/project.sh
@@ -51,7 +58,7 @@ require_tool tar tar
 if [[ $from == git ]]; then
     require_tool git git
     own_git_checkout "$source_dir" ||
-        skip "$source_dir is no git checkout of its own, and the copy is of the files git tracks"
+        skip "$source_dir is no git checkout of its own, and git tells the sources from what it ignores"
 else
     [[ -f $from ]] || framework_failure "there is no source archive $from: cpack makes it"
 fi
@@ -77,7 +84,6 @@ for package in "${packages[@]}"; do
     LC_ALL=C sort "$work/entries" >"$work/sorted"
     expect_bytes "the order of the entries of $package" "$work/entries" "$work/sorted" \
         "the entries sorted by name"
-    not_applied+=("the order of directory entries, checked in $package instead")
 done
 
 # The copy and its builds are the builder's, in a folder of this script's
@@ -95,7 +101,10 @@ fi
 copy=$reproduce/sources-at-another-path
 mkdir -p "$copy" "$reproduce/home"
 if [[ $from == git ]]; then
-    (cd "$source_dir" && git ls-files -z | tar --null --files-from=- -cf -) | tar -xmf - -C "$copy"
+    files_as_they_stand "$source_dir" >"$work/files" ||
+        framework_failure "git cannot list the files of $source_dir"
+    tar -C "$source_dir" --files-from="$work/files" -cf - | tar -xmf - -C "$copy" ||
+        framework_failure "cannot copy the sources of $source_dir"
 else
     tar -xzmf "$from" -C "$copy" --strip-components=1
 fi
@@ -117,13 +126,41 @@ else
     later=(faketime -f +373d)
 fi
 
+# What fails is kept beside the build, to look into: the copy's log, and
+# each package that differs.
+kept=$build_dir/not-reproduced
+rm -rf "$kept"
+
+# The order of directory entries, shuffled by disorderfs over the copy,
+# where FUSE lets it mount: the builder reads the copy through it. It is
+# unmounted before the work folder is removed.
+sources=$copy
+if ! command -v disorderfs >/dev/null; then
+    not_applied+=("the order of directory entries: disorderfs is missing (Debian package disorderfs)")
+else
+    shuffled=$reproduce/shuffled
+    mkdir "$shuffled"
+    ((${#builder[@]} == 0)) || chown nobody "$shuffled"
+    multi_user=()
+    ((${#builder[@]} == 0)) || multi_user=(--multi-user=yes)
+    if mounted=$(disorderfs "${multi_user[@]}" --shuffle-dirents=yes "$copy" "$shuffled" 2>&1); then
+        trap 'fusermount -u "$shuffled" 2>/dev/null || umount "$shuffled" 2>/dev/null; rm -rf "$work"' EXIT
+        sources=$shuffled
+    else
+        not_applied+=("the order of directory entries: disorderfs cannot mount here: ${mounted:-no reason given}")
+    fi
+fi
+
+variations="at another path, by another user, under umask UMASK, with another time zone, locale, time and environment"
+[[ $sources == "$copy" ]] || variations+=", with directory entries shuffled"
+
 # The copy's build makes the packages alone, without these tests; cpack then
 # packs them again, into a folder of their own, under the loose umask.
 log=$reproduce/build.log
 strict=$reproduce/build
 loose=$reproduce/packed-again
 if ! (
-    cd "$copy"
+    cd "$sources"
     export TZ=Pacific/Kiritimati LANG=$locale LC_ALL=$locale HOME=$reproduce/home
     export CAR_REPORT_UNRELATED=1 GREETING="a variable no build should read"
     umask 0077
@@ -133,28 +170,37 @@ if ! (
         cd "$strict" && "${builder[@]}" "${later[@]}" "$cpack" &&
         umask 0002 && "${builder[@]}" "${later[@]}" "$cpack" -B "$loose"
 ) >"$log" 2>&1; then
-    cat "$log" >&2
-    fail "the copy of the sources could not make its packages"
+    mkdir -p "$kept" && cp "$log" "$kept/build.log"
+    tail -n 30 "$log" >&2
+    fail "the copy of the sources (${from}) could not make its packages with the preset $preset;" \
+        "its log, whose end is above, is $kept/build.log"
     finish
 fi
-# What differs is kept beside the build, to look into.
-kept=$build_dir/not-reproduced
-rm -rf "$kept"
 for package in "${packages[@]}"; do
     for made in "$package" "$package.sha256"; do
         for umask in 0077 0002; do
             again=$strict/$made
             [[ $umask == 0002 ]] && again=$loose/$made
-            if ! cmp "$build_dir/$made" "$again"; then
-                mkdir -p "$kept/umask-$umask"
-                cp "$again" "$kept/umask-$umask/"
-                fail "$made is not reproducible: a copy of the sources built at another path, by" \
-                    "another user, under umask $umask, with another time zone, locale, time and" \
-                    "environment made other bytes ($kept/umask-$umask/$made)"
+            if [[ ! -f $again ]]; then
+                mkdir -p "$kept" && cp "$log" "$kept/build.log"
+                fail "the copy of the sources made no $made under umask $umask, though this build" \
+                    "made it; its log is $kept/build.log"
+                continue
+            fi
+            cmp -s "$build_dir/$made" "$again" && continue
+            mkdir -p "$kept/umask-$umask"
+            cp "$again" "$kept/umask-$umask/"
+            fail "$made is not reproducible: a copy of the sources built ${variations/UMASK/$umask}" \
+                "made other bytes ($kept/umask-$umask/$made)"
+            if command -v diffoscope >/dev/null; then
+                diffoscope --text=- --max-text-report-size=4000 "$build_dir/$made" "$again" >&2 || true
+            else
+                echo "(diffoscope, from the Debian package of that name, would show the difference)" >&2
             fi
         done
     done
 done
+echo "the copy of the sources was built ${variations/UMASK/0077 and packed again under 0002}"
 for variation in "${not_applied[@]}"; do
     echo "not varied here: $variation"
 done

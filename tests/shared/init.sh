@@ -48,6 +48,18 @@ own_git_checkout() {
     [[ $top == "$here" ]]
 }
 
+# usage: files_as_they_stand DIR: prints the files of the git checkout DIR
+# as they stand, one path a line: those git tracks that are there, and the
+# new ones it does not ignore; what a commit of the tree would hold.
+files_as_they_stand() {
+    local listed
+    listed=$(git -C "$1" -c core.quotePath=false ls-files --cached --others --exclude-standard) ||
+        return 1
+    while IFS= read -r path; do
+        [[ -z $path || ! ( -e $1/$path || -L $1/$path ) ]] || echo "$path"
+    done <<<"$listed" | LC_ALL=C sort -u
+}
+
 # Ends the script: failed if any check failed.
 finish() {
     ((failures == 0)) || exit 1
