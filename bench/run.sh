@@ -65,7 +65,9 @@ mkdir -p "$out"
 
 echo "Building car_report (package preset) and the C references..." >&2
 cmake --preset package >/dev/null || step_failed "configuring the package preset"
-cmake --build --preset package --target car_report >/dev/null || step_failed "building car_report"
+# All that the preset builds: its install takes more than the program (the
+# notices), and a fresh clone has none of it yet.
+cmake --build --preset package >/dev/null || step_failed "building car_report"
 # The program as the archive holds it: installed without its symbols.
 rm -rf "$out/install"
 cmake --install build/package --strip --prefix "$out/install" >/dev/null ||
