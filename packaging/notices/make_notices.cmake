@@ -11,11 +11,18 @@
 #   - then, in NOTICES, the text of every licence that those copyright files
 #     point to in /usr/share/common-licenses; in DEBIAN_NOTICES, for a Debian
 #     package, a pointer to each instead, as Debian's convention is.
+#   - for each package under the LGPL (the C library), where Debian keeps
+#     the exact source of its code and the command that fetches it, and how
+#     to relink the program with a changed library.
+# The source of a file's code is its package's source package, and where
+# that package is a cross package built from another's code (its own
+# Built-Using names the C library's source, glibc), that one as well.
 # A file of the link that no package owns, a package without its copyright
 # file, or a licence it points to that is missing stops the build, naming it.
 # Also writes BUILT_USING, the Debian field that names the source of the C
-# library linked in (the package that holds the link's libc.a), empty where
-# there is none (MinGW-w64's C runtime is not libc.a).
+# library linked in (the package that holds the link's libc.a, and the
+# source of its code), empty where there is none (MinGW-w64's C runtime is
+# not libc.a).
 #
 # usage: cmake [-DDPKG_QUERY=<dpkg-query>] -DMAP=<linker map> -DBUILD_DIR=<build>
 #              -DSOURCE_DIR=<sources> -DPROGRAM=<name>
@@ -97,6 +104,10 @@ if(NOT files)
 endif()
 list(SORT files)
 
+# The C library's source package, as dpkg names it: that of the build
+# machine's own development files of it (libc6-dev, from glibc).
+query(c_library_source --show "--showformat=\${source:Package}" libc6-dev)
+
 # Each file's package, as dpkg knows it: by its path as the linker named it,
 # or by the path its links lead to.
 set(packages "")
@@ -117,6 +128,13 @@ foreach(file IN LISTS files)
     endif()
     query(facts --show "--showformat=\${Package}\n\${Version}\n\${source:Package}\n\${source:Version}"
           "${package}")
+    # A cross package's code comes from the source its Built-Using names.
+    query(package_built_using --show "--showformat=\${Built-Using}" "${package}")
+    set(code_source "")
+    if(c_library_source AND package_built_using MATCHES
+                            "(^|, *)(${c_library_source}) \\(= ([^)]+)\\)")
+        set(code_source "${CMAKE_MATCH_2} (= ${CMAKE_MATCH_3})")
+    endif()
     string(REPLACE "\n" ";" facts "${facts}")
     list(LENGTH facts count)
     if(NOT count EQUAL 4)
@@ -136,13 +154,27 @@ foreach(file IN LISTS files)
     else()
         set(what "${member_count} members of this library")
     endif()
+    set(built_from "")
+    if(code_source)
+        string(REGEX REPLACE " \\(= (.*)\\)$" " \\1" code_source_plain "${code_source}")
+        set(built_from ",\n      its code built from the source package ${code_source_plain}")
+    endif()
     string(APPEND listing "  ${file}\n      ${what}, from the package ${name} ${version} "
-                          "(source package ${source} ${source_version})\n")
+                          "(source package ${source} ${source_version})${built_from}\n")
     if(NOT name IN_LIST packages)
         list(APPEND packages "${name}")
+        # Where the exact source of the package's code is: its own, or the
+        # one its code was built from.
+        set(code_source_of_${name} "${source} (= ${source_version})")
+        if(code_source)
+            set(code_source_of_${name} "${code_source}")
+        endif()
     endif()
     if(file_name STREQUAL "libc.a")
         set(built_using "${source} (= ${source_version})")
+        if(code_source AND NOT code_source STREQUAL built_using)
+            string(APPEND built_using ", ${code_source}")
+        endif()
     endif()
 endforeach()
 
@@ -163,6 +195,7 @@ foreach(package IN LISTS packages)
     list(APPEND owners_${key} "${package}")
 endforeach()
 set(licenses "")
+set(lgpl_sources "")
 set(copyright_text "")
 foreach(copyright IN LISTS copyrights)
     string(MAKE_C_IDENTIFIER "${copyright}" key)
@@ -173,6 +206,11 @@ foreach(copyright IN LISTS copyrights)
     # A licence's name may hold dots between digits (LGPL-2.1); a dot after
     # it ends a sentence.
     string(REGEX MATCHALL "${common_licenses}/[A-Za-z0-9+_-]+(\\.[0-9]+)*" named "${text}")
+    if(named MATCHES "${common_licenses}/LGPL")
+        foreach(owner IN LISTS owners_${key})
+            list(APPEND lgpl_sources "${code_source_of_${owner}}")
+        endforeach()
+    endif()
     foreach(license IN LISTS named)
         if(NOT EXISTS "${license}")
             fail("${copyright} points to ${license}, which is missing")
@@ -184,6 +222,53 @@ foreach(copyright IN LISTS copyrights)
 endforeach()
 list(SORT licenses)
 
+# For each library under the LGPL, where Debian keeps the exact source of its
+# code, and how to relink the program with a changed one (section 6).
+set(lgpl_text "")
+list(REMOVE_DUPLICATES lgpl_sources)
+if(lgpl_sources)
+    set(codename "")
+    if(EXISTS /etc/os-release)
+        file(STRINGS /etc/os-release codename REGEX "^VERSION_CODENAME=")
+        string(REGEX REPLACE "^VERSION_CODENAME=\"?([^\"]*)\"?$" "\\1" codename "${codename}")
+    endif()
+    if(NOT codename)
+        set(codename "<release>")
+    endif()
+    set(fetch "")
+    set(snapshots "")
+    foreach(entry IN LISTS lgpl_sources)
+        string(REGEX REPLACE "^([^ ]+) \\(= ([^)]+)\\)$" "\\1=\\2" pinned "${entry}")
+        string(REGEX REPLACE "=" "/" path "${pinned}")
+        string(APPEND fetch "    apt-get source ${pinned}\n")
+        string(APPEND snapshots "    https://snapshot.debian.org/package/${path}/\n")
+    endforeach()
+    set(lgpl_text "
+Some of that code comes under the GNU LGPL, whose section 6 asks that the
+exact source of the library linked in stay available. Debian keeps it: the source packages and versions below, in
+Debian's archive (https://deb.debian.org/debian) while a release carries
+that version, and for good in Debian's snapshot archive:
+${snapshots}
+To fetch one on Debian, give apt a deb-src line for the release that built
+this program (${codename}): as root, add to /etc/apt/sources.list
+    deb-src http://deb.debian.org/debian ${codename} main
+    deb-src http://deb.debian.org/debian-security ${codename}-security main
+(for a version the archive no longer carries, the snapshot archive's line
+for a date when it did), and run apt-get update. Then, as any user:
+${fetch}
+To relink ${PROGRAM} with a changed library, as any user and from any
+folder, unpack the source archive, put the changed library (as libc.a) in a
+folder of your own, and in the unpacked folder run the release preset (for
+another processor, with the toolchain settings of its package preset, in
+presets/):
+    cmake --preset release -DCAR_REPORT_PROGRAM_LINK_OPTIONS=-L<folder>
+    cmake --build --preset release --target car_report
+The linker takes each library it finds in <folder> before the system's, for
+the program alone; the program is build/release/app/${PROGRAM}. (The
+preset also sets up the tests, which need GoogleTest, libgtest-dev.)
+")
+endif()
+
 set(header "Notices of what ${RELEASE} holds besides car_report's own code
 
 car_report's own code is under the MIT licence, in LICENSE. Its program,
@@ -194,12 +279,7 @@ each from a Debian package of the machine that built it:
 ${listing}
 The complete source of ${PROGRAM} is ${SOURCE_ARCHIVE},
 published with its checksum beside the release archives and Debian packages.
-To rebuild the program, and so relink it with a changed library (as section 6
-of the LGPL provides), unpack it on Debian and run the package workflow of
-its system and processor, as its README.md and HACKING.md say (cmake
---workflow --preset package on Linux x86-64): the link takes each library
-from the file named above, so a changed library installed there is linked in.
-
+${lgpl_text}
 Each package's copyright file follows, whole, and then ")
 
 set(license_text "")

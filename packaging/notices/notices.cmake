@@ -13,6 +13,7 @@
 #   car_report_debian_notices        the Debian package's variant
 #   car_report_built_using           a file: the Debian field Built-Using
 #   car_report_notices_name          the name they are installed under
+#   car_report_link_map              the linker's map of the program's link
 set(car_report_notices_name THIRD-PARTY-NOTICES)
 
 find_program(DPKG_QUERY dpkg-query)
@@ -21,7 +22,8 @@ if(NOT DPKG_QUERY)
                         "dpkg-query (Debian package dpkg)")
 endif()
 
-set(map "${PROJECT_BINARY_DIR}/app/car_report.map")
+set(car_report_link_map "${PROJECT_BINARY_DIR}/app/car_report.map")
+set(map "${car_report_link_map}")
 target_link_options(car_report PRIVATE "LINKER:-Map=${map}")
 
 set(notices_dir "${PROJECT_BINARY_DIR}/notices")

@@ -10,18 +10,30 @@
 #     2.1, under which the C library comes;
 #   - a Windows program's name MinGW-w64's runtime and winpthreads;
 #   - both hold the GCC Runtime Library Exception, under which GCC's runtime
-#     comes, and name the source archive, the complete source to relink with.
+#     comes, and name the source archive, the complete source to relink with;
+#   - they list every file from outside this build that the linker's map of
+#     the release link says it took: each library it took a member from, and
+#     each object file it loaded, read from the map here on its own;
+#   - where they hold the LGPL, they say how to fetch the exact source of
+#     glibc's code ("apt-get source glibc=<version>", the version the listing
+#     names), and how to relink through the release preset.
 #
-# usage: notices.sh ROOT PROGRAM
+# usage: notices.sh ROOT PROGRAM MAP
 #   ROOT     the archive's top folder, unpacked
 #   PROGRAM  its program, whose kind (ELF or PE) says what it is linked with
+#   MAP      the linker's map of the program's link
+# BUILD_DIR comes from the environment.
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 # shellcheck source=tests/shared/project.sh
 . "$(dirname "$0")/../shared/project.sh"
 
-root=${1:?usage: notices.sh ROOT PROGRAM}
-archived_program=${2:?usage: notices.sh ROOT PROGRAM}
+usage="usage: notices.sh ROOT PROGRAM MAP"
+root=${1:?$usage}
+archived_program=${2:?$usage}
+map=${3:?$usage}
+build_dir=${BUILD_DIR:?BUILD_DIR must name the build}
+[[ -f $map ]] || framework_failure "there is no linker map $map: the release link writes it"
 notices=$root/share/doc/car_report/THIRD-PARTY-NOTICES
 [[ -f $archived_program ]] || framework_failure "there is no $archived_program: package.unpack unpacks it"
 if [[ ! -f $notices ]]; then
@@ -57,5 +69,36 @@ MZ*)
 *) framework_failure "$archived_program is neither ELF nor PE" ;;
 esac
 expect_text "the text of the GCC Runtime Library Exception" "GCC RUNTIME LIBRARY EXCEPTION"
+
+# What the map says the linker took from outside this build: a library's
+# member at the start of a line, "<library>(<member>)", and an object file
+# that it loaded, "LOAD <file>"; each path without its "..".
+linked=$(awk '/^\/[^ (]+\.a\(/ { sub(/\(.*/, ""); print }
+              /^LOAD \/[^ ]+\.o$/ { print $2 }' "$map" | sort -u) ||
+    framework_failure "awk cannot read $map"
+[[ -n $linked ]] || framework_failure "$map names no library from outside the build"
+listed=0
+while IFS= read -r file; do
+    file=$(realpath -ms "$file")
+    [[ $file != "$source_dir"/* && $file != "$build_dir"/* ]] || continue
+    listed=$((listed + 1))
+    grep -qxF "  $file" "$notices" ||
+        fail "the notices do not list $file, which the map $map says the linker took"
+done <<<"$linked"
+((listed > 0)) || framework_failure "$map names no file from outside the sources and the build"
+
+# The exact source of each LGPL library's code, and how to fetch it.
+if [[ $text == *"GNU LESSER GENERAL PUBLIC LICENSE"* ]]; then
+    # The listing, before the paragraph on the complete source.
+    glibc=$(sed '/^The complete source/q' "$notices" | grep -oE 'source package glibc [^ ,)]+' |
+        tail -n 1) || true
+    glibc=${glibc##* }
+    if [[ -z $glibc ]]; then
+        fail "the notices name no source package glibc with its version"
+    else
+        expect_text "the command that fetches glibc's source" "apt-get source glibc=$glibc"
+    fi
+    expect_text "how to relink through the release preset" "cmake --preset release"
+fi
 [[ $text =~ car_report-[^\ ]+-source\.tar\.gz ]] || fail "the notices name no source archive"
 finish
