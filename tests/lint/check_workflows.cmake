@@ -15,7 +15,13 @@
 #   - a test preset says what it selects in its name, after its configure
 #     preset's: <configure preset>-<label>, or <configure preset>-rest;
 #   - every configure, build, test and package preset that is not hidden is
-#     a step of some workflow.
+#     a step of some workflow;
+#   - every file of presets/ is reached from PRESETS through the include
+#     lists, so no target's workflows go missing unnoticed;
+#   - every configure preset that a workflow builds makes warnings errors
+#     (CMAKE_COMPILE_WARNING_AS_ERROR ON, its own or inherited), but the one
+#     of the run workflow, README's first command, which a user builds first
+#     with whatever compiler they have.
 # Without this, a workflow whose test step was lost, or that selected the
 # wrong label, would pass, having run only some of its tests, and a target
 # whose presets no workflow runs would go untested, as CI runs the workflows.
@@ -61,17 +67,19 @@ endwhile()
 
 # usage: inherited(RESULT NAME FIELD...): RESULT is the field of the test
 # preset NAME, its own or that of the first preset it inherits that sets it;
-# empty where none does.
+# empty where none does. With preset_type set to another type, of a preset
+# of that type.
+set(preset_type test)
 function(inherited result name)
-    string(JSON value ERROR_VARIABLE missing GET "${test_${name}}" ${ARGN})
+    string(JSON value ERROR_VARIABLE missing GET "${${preset_type}_${name}}" ${ARGN})
     if(NOT missing)
         set(${result} "${value}" PARENT_SCOPE)
         return()
     endif()
-    string(JSON parents ERROR_VARIABLE missing GET "${test_${name}}" inherits)
+    string(JSON parents ERROR_VARIABLE missing GET "${${preset_type}_${name}}" inherits)
     if(NOT missing)
         # inherits is a name or a list of names; the first that sets it wins.
-        string(JSON type TYPE "${test_${name}}" inherits)
+        string(JSON type TYPE "${${preset_type}_${name}}" inherits)
         if(type STREQUAL "STRING")
             set(parents "[\"${parents}\"]")
         endif()
@@ -201,11 +209,58 @@ runs it: add it to a workflow, or remove it")
     endforeach()
 endforeach()
 
+# Each presets file is reached through the include lists.
+get_filename_component(top "${PRESETS}" DIRECTORY)
+file(GLOB preset_files "${top}/presets/*.json")
+foreach(file IN LISTS preset_files)
+    file(REAL_PATH "${file}" real)
+    if(NOT real IN_LIST files)
+        file(RELATIVE_PATH relative "${top}" "${file}")
+        list(APPEND faults "${relative} is included by no presets file, so its presets and \
+workflows do not exist: add it to the include list of CMakePresets.json")
+    endif()
+endforeach()
+
+# Warnings are errors in every configure preset that a workflow builds, but
+# the run workflow's.
+set(built "")
+set(user_first "")
+foreach(workflow IN LISTS workflow_names)
+    string(JSON step_count LENGTH "${workflow_${workflow}}" steps)
+    math(EXPR last_step "${step_count} - 1")
+    foreach(j RANGE ${last_step})
+        string(JSON type GET "${workflow_${workflow}}" steps ${j} type)
+        string(JSON step GET "${workflow_${workflow}}" steps ${j} name)
+        if(type STREQUAL "configure" AND workflow STREQUAL "run")
+            list(APPEND user_first "${step}")
+        elseif(type STREQUAL "build")
+            string(JSON configure GET "${build_${step}}" configurePreset)
+            list(APPEND built "${configure}")
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES built)
+set(preset_type configure)
+foreach(name IN LISTS built)
+    if(name IN_LIST user_first)
+        continue()
+    endif()
+    inherited(value "${name}" cacheVariables CMAKE_COMPILE_WARNING_AS_ERROR)
+    if(value MATCHES "^{")
+        string(JSON value GET "${value}" value)
+    endif()
+    if(NOT value MATCHES "^(ON|TRUE|YES|1)$")
+        list(APPEND faults "the configure preset ${name}, which a workflow builds, does not make \
+warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR is '${value}', in it or a preset it inherits)")
+    endif()
+endforeach()
+
 if(faults)
     list(JOIN faults "\n  - " faults)
     list(JOIN files ", " file_names)
     message(FATAL_ERROR "${file_names}:\n  - ${faults}")
 endif()
 message(STATUS "Every workflow but run runs each test of its build once, in test steps that fail "
-               "when they find none, named for what they select, and every preset is a step of "
-               "a workflow")
+               "when they find none, named for what they select; every preset is a step of "
+               "a workflow, every presets file is included, and every build but run's makes "
+               "warnings errors")
