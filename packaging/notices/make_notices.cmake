@@ -245,8 +245,8 @@ if(lgpl_sources)
     endforeach()
     set(lgpl_text "
 Some of that code comes under the GNU LGPL, whose section 6 asks that the
-exact source of the library linked in stay available. Debian keeps it: the source packages and versions below, in
-Debian's archive (https://deb.debian.org/debian) while a release carries
+exact source of the library linked in stay available. Debian keeps it: the
+source packages and versions below, in Debian's archive (https://deb.debian.org/debian) while a release carries
 that version, and for good in Debian's snapshot archive:
 ${snapshots}
 To fetch one on Debian, give apt a deb-src line for the release that built
@@ -257,14 +257,14 @@ this program (${codename}): as root, add to /etc/apt/sources.list
 for a date when it did), and run apt-get update. Then, as any user:
 ${fetch}
 To relink ${PROGRAM} with a changed library, as any user and from any
-folder, unpack the source archive, put the changed library (as libc.a) in a
-folder of your own, and in the unpacked folder run the release preset (for
-another processor, with the toolchain settings of its package preset, in
-presets/):
+folder, unpack the source archive, put the changed library, under its name
+in the list above (as libc.a), in a folder of your own, and in the unpacked
+folder run the release preset (for another system or processor, with the
+toolchain settings of its package preset, in presets/):
     cmake --preset release -DCAR_REPORT_PROGRAM_LINK_OPTIONS=-L<folder>
     cmake --build --preset release --target car_report
 The linker takes each library it finds in <folder> before the system's, for
-the program alone; the program is build/release/app/${PROGRAM}. (The
+the program alone, which is then app/${PROGRAM} in build/release. (The
 preset also sets up the tests, which need GoogleTest, libgtest-dev.)
 ")
 endif()

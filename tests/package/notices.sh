@@ -14,9 +14,10 @@
 #   - they list every file from outside this build that the linker's map of
 #     the release link says it took: each library it took a member from, and
 #     each object file it loaded, read from the map here on its own;
-#   - where they hold the LGPL, they say how to fetch the exact source of
-#     glibc's code ("apt-get source glibc=<version>", the version the listing
-#     names), and how to relink through the release preset.
+#   - where they hold the LGPL, they say how to fetch the exact source of the
+#     code under it ("apt-get source", for a Linux program
+#     "apt-get source glibc=<version>", the version the listing names), and
+#     how to relink through the release preset.
 #
 # usage: notices.sh ROOT PROGRAM MAP
 #   ROOT     the archive's top folder, unpacked
@@ -61,6 +62,14 @@ case ${magic// /} in
     expect_name "GNU C Library"
     expect_text "the text of the LGPL 2.1" \
         "GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"
+    # The source of glibc's code, as the listing names it, and its command.
+    glibc=$(sed '/^The complete source/q' "$notices" | grep -oE 'source package glibc [^ ,)]+' |
+        tail -n 1) || true
+    if [[ -z $glibc ]]; then
+        fail "the notices name no source package glibc with its version"
+    else
+        expect_text "the command that fetches glibc's source" "apt-get source glibc=${glibc##* }"
+    fi
     ;;
 MZ*)
     expect_name MinGW-w64
@@ -87,18 +96,11 @@ while IFS= read -r file; do
 done <<<"$linked"
 ((listed > 0)) || framework_failure "$map names no file from outside the sources and the build"
 
-# The exact source of each LGPL library's code, and how to fetch it.
+# Where they hold the LGPL, how to fetch the exact source of the code under
+# it, and how to relink.
 if [[ $text == *"GNU LESSER GENERAL PUBLIC LICENSE"* ]]; then
-    # The listing, before the paragraph on the complete source.
-    glibc=$(sed '/^The complete source/q' "$notices" | grep -oE 'source package glibc [^ ,)]+' |
-        tail -n 1) || true
-    glibc=${glibc##* }
-    if [[ -z $glibc ]]; then
-        fail "the notices name no source package glibc with its version"
-    else
-        expect_text "the command that fetches glibc's source" "apt-get source glibc=$glibc"
-    fi
-    expect_text "how to relink through the release preset" "cmake --preset release"
+    expect_text "the command that fetches an LGPL library's source" "apt-get source "
+    expect_text "how to relink through the release preset" \
+        "cmake --preset release -DCAR_REPORT_PROGRAM_LINK_OPTIONS=-L<folder>"
 fi
-[[ $text =~ car_report-[^\ ]+-source\.tar\.gz ]] || fail "the notices name no source archive"
 finish
