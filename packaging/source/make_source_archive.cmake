@@ -16,6 +16,7 @@
 # Needs git, and GNU tar, gzip and find.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/pack_tar_gz.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/sources_as_they_stand.cmake")
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
@@ -25,45 +26,11 @@ set(git "${CPACK_CAR_REPORT_GIT}")
 set(sources "${CPACK_CAR_REPORT_SOURCE_DIR}")
 set(root "${CPACK_CAR_REPORT_SOURCE_ROOT}")
 set(stage "${CPACK_TOPLEVEL_DIRECTORY}/source")
-find_program(tar_program tar REQUIRED)
 find_program(find_tool find REQUIRED)
 
-# The files of the tree as it stands: tracked or new, not ignored, and there.
-# git quotes a name it cannot write plainly; such a name stops the archive
-# rather than being lost from it.
-execute_process(
-    COMMAND "${git}" -C "${sources}" -c core.quotePath=false
-            ls-files --cached --others --exclude-standard
-    OUTPUT_VARIABLE listed RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git cannot list the files of ${sources}: ${errors}")
-endif()
-string(REGEX REPLACE "\n$" "" listed "${listed}")
-string(REPLACE "\n" ";" listed "${listed}")
-set(files "")
-foreach(path IN LISTS listed)
-    if(path MATCHES "^\"" OR path MATCHES "[;[]")
-        message(FATAL_ERROR "The source archive cannot hold ${path}: rename it")
-    endif()
-    if(EXISTS "${sources}/${path}" OR IS_SYMLINK "${sources}/${path}")
-        list(APPEND files "${path}")
-    endif()
-endforeach()
-list(REMOVE_DUPLICATES files)
-list(JOIN files "\n" file_lines)
-file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/source-files.txt" "${file_lines}\n")
-
-# Those files, copied into the stage.
+# The files of the tree as it stands, copied into the stage.
 file(REMOVE_RECURSE "${stage}")
-file(MAKE_DIRECTORY "${stage}/${root}")
-execute_process(
-    COMMAND "${tar_program}" --create --file=- --no-recursion
-            "--files-from=${CPACK_TOPLEVEL_DIRECTORY}/source-files.txt"
-    COMMAND "${tar_program}" --extract --file=- --no-same-owner "--directory=${stage}/${root}"
-    WORKING_DIRECTORY "${sources}" RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
-if(NOT statuses MATCHES "^0;0$")
-    message(FATAL_ERROR "Copying the sources as they stand failed (tar, tar: ${statuses}): ${errors}")
-endif()
+copy_sources_as_they_stand("${sources}" "${git}" "${stage}/${root}")
 
 # Modes as git would record them, whatever the umask: git keeps only whether
 # a file may be run.

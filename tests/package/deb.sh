@@ -10,14 +10,16 @@
 #     that the compiler links (its libc.a), and of its code where that is
 #     another's (a cross package built from glibc);
 #   - its files: those of the release archive, no more and no fewer, each
-#     where packaging/deb/layout.rules places it, as the archive has it
-#     (the program byte for byte, so package.release-program checks it
-#     too) or compressed; the copyright with LICENSE's text under Debian's
-#     name for it (Expat); the notices of the libraries linked in, naming
-#     the GNU C Library and holding the GCC Runtime Library Exception,
-#     which /usr/share/common-licenses lacks; a changelog of this version;
-#     the lintian overrides; and nothing else;
-#   - its md5sums, true of every file it holds.
+#     where Debian's layout, as debhelper applies it, places it, as the
+#     archive has it (the program byte for byte, so package.release-program
+#     checks it too) or compressed; the copyright, debian/copyright; the
+#     notices of the libraries linked in, naming the GNU C Library and
+#     holding the GCC Runtime Library Exception, which
+#     /usr/share/common-licenses lacks; a changelog of this version; the
+#     lintian overrides; and nothing else;
+#   - its md5sums, true of every file it holds;
+#   - beside it, the build records of dpkg-buildpackage: its .changes, and
+#     its .buildinfo, which names the package with its SHA-256.
 #
 # usage: deb.sh DEB PROGRAM VERSION
 #        deb.sh --none-set-up   (fails: a Linux release build made no package)
@@ -109,36 +111,45 @@ built_using=$(field Built-Using)
     fail "the file $(basename "$deb") is not named ${package}_${deb_version}_${architecture}.deb"
 
 # The files: each file of the archive's install tree (install_tree, the
-# one list), placed as packaging/deb/layout.rules says, and the package's
-# own; each as the archive has it, or compressed, where the rules say so.
+# one list), where Debian's layout places it, as debhelper applies it from
+# debian/: the program byte for byte; the documents in a folder named after
+# the package; the manual page compressed, and each document of 4 KiB or
+# more (dh_compress); LICENSE as the copyright file (debian/copyright); the
+# notices as their Debian variant. And the package's own: the changelog and
+# the lintian overrides.
 root=$work/root
 dpkg-deb --extract "$deb" "$root" || framework_failure "dpkg-deb cannot unpack $deb"
 dpkg-deb --control "$deb" "$work/control" || framework_failure "dpkg-deb cannot read the control files of $deb"
 archive_root=$(dirname "$(dirname "$archived_program")")
-layout=packaging/deb/layout.rules
-rules=$(grep -v '^#' "$source_dir/$layout") || framework_failure "$layout holds no rule"
+docs=usr/share/doc/$package
 install_tree "$(basename "$archived_program")" notices >"$work/install_tree"
-: >"$work/placed"
-while IFS= read -r installed; do
-    place=
-    while read -r pattern target how; do
-        if [[ $pattern != - && $installed =~ $pattern ]]; then
-            place=${target//\\1/${BASH_REMATCH[1]:-}}
-            echo "${place//<package>/$package} $how $installed" >>"$work/placed"
-            break
-        fi
-    done <<<"$rules"
-    [[ -n $place ]] || fail "no rule of $layout places $installed in the package"
-done <"$work/install_tree"
-while read -r pattern target how; do
-    [[ $pattern != - ]] || echo "${target//<package>/$package} $how -" >>"$work/placed"
-done <<<"$rules"
-LC_ALL=C sort -o "$work/placed" "$work/placed"
+{
+    while IFS= read -r installed; do
+        case $installed in
+        bin/*) echo "usr/$installed as-installed $installed" ;;
+        share/man/*) echo "usr/$installed.gz gzip $installed" ;;
+        share/doc/car_report/LICENSE) echo "$docs/copyright copyright $installed" ;;
+        share/doc/car_report/THIRD-PARTY-NOTICES) echo "$docs/${installed##*/}.gz debian-notices $installed" ;;
+        share/doc/car_report/*)
+            size=$(wc -c <"$archive_root/$installed") ||
+                framework_failure "cannot read the archive's $installed"
+            if ((size >= 4096)); then
+                echo "$docs/${installed##*/}.gz gzip $installed"
+            else
+                echo "$docs/${installed##*/} as-installed $installed"
+            fi
+            ;;
+        *) echo "usr/$installed as-installed $installed" ;;
+        esac
+    done <"$work/install_tree"
+    echo "$docs/changelog.gz changelog -"
+    echo "usr/share/lintian/overrides/$package lintian-overrides -"
+} | LC_ALL=C sort >"$work/placed"
 cut -d ' ' -f 1 "$work/placed" >"$work/expected_files"
 find "$root" ! -type d -printf '%P\n' >"$work/found" || framework_failure "cannot list $root"
 LC_ALL=C sort "$work/found" >"$work/files"
 expect_bytes "the list of files of $(basename "$deb")" "$work/files" "$work/expected_files" \
-    "the archive's files as $layout places them"
+    "the installed files (install_tree in tests/shared/project.sh) as Debian lays them out (debian/rules)"
 while read -r place how installed; do
     [[ -f $root/$place ]] || continue
     case $how in
@@ -154,18 +165,17 @@ while read -r place how installed; do
             fail "$place is not gzip: $(<"$work/gzip.log")"
         fi
         ;;
+    copyright)
+        cmp -s "$root/$place" "$source_dir/debian/copyright" ||
+            fail "$place is not debian/copyright, byte for byte"
+        ;;
+    lintian-overrides)
+        cmp -s "$root/$place" "$source_dir/debian/$package.lintian-overrides" ||
+            fail "$place is not debian/$package.lintian-overrides, byte for byte"
+        ;;
     esac
 done <"$work/placed"
 
-docs=usr/share/doc/$package
-# The copyright names the license as Debian does and holds LICENSE's text:
-# each line of it, a paragraph's empty lines written " .".
-copyright=$root/$docs/copyright
-grep -qx 'License: Expat' "$copyright" || fail "$docs/copyright names no 'License: Expat'"
-sed -n '/^Permission/,$p' "$source_dir/LICENSE" | sed -e 's/^$/./' -e 's/^/ /' >"$work/license"
-sed -n '/^ Permission/,$p' "$copyright" >"$work/copyright_license"
-expect_bytes "the license in $docs/copyright" "$work/copyright_license" "$work/license" \
-    "LICENSE, indented as a paragraph"
 changelog=$(gzip -dc "$root/$docs/changelog.gz") || fail "$docs/changelog.gz is not gzip"
 [[ $changelog == "$package ($deb_version) "* ]] ||
     fail "$docs/changelog.gz does not begin with this version, $package ($deb_version)"
@@ -180,4 +190,15 @@ done
     fail "the md5sums of $(basename "$deb") do not hold for its files"
 sed 's/^[0-9a-f]*  //' "$work/control/md5sums" | LC_ALL=C sort >"$work/summed"
 expect_bytes "the list of files in md5sums" "$work/summed" "$work/expected_files"
+
+# The build records beside it.
+stem=${deb%.deb}
+[[ -f $stem.changes ]] || fail "there is no $(basename "$stem").changes beside $(basename "$deb")"
+if [[ ! -f $stem.buildinfo ]]; then
+    fail "there is no $(basename "$stem").buildinfo beside $(basename "$deb")"
+else
+    sum=$(sha256sum "$deb") || framework_failure "sha256sum cannot read $deb"
+    grep -qE "^ ${sum%% *} [0-9]+ $(basename "$deb")\$" "$stem.buildinfo" ||
+        fail "$(basename "$stem").buildinfo does not name $(basename "$deb") with its SHA-256"
+fi
 finish

@@ -5,7 +5,7 @@
 # lintian, as Debian checks its own packages, finds nothing to say about the
 # package at its most pedantic, informational tags shown: no tag at all. A
 # tag that is wrong for this package is overridden in
-# packaging/deb/lintian-overrides.in, with the reason above it; one that
+# debian/car-report.lintian-overrides, with the reason above it; one that
 # lintian no longer needs shows as unused-override.
 #
 # usage: lintian.sh DEB

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The car_report developers
+# SPDX-License-Identifier: MIT
+#
+# debian/, from which Debian's tools make the package, holds to the project:
+#   - debian/changelog's newest entry has the project's version (VERSION in
+#     CMakeLists.txt's project()) and its release date
+#     (CAR_REPORT_RELEASE_DATE), as dpkg-parsechangelog reads them;
+#   - debian/copyright's Expat paragraph holds LICENSE's text, each line of
+#     it, an empty line written " .".
+# A release bumps the version and the date in CMakeLists.txt and adds a
+# changelog entry (dch); a failure names both files.
+#
+# usage: debian.sh VERSION RELEASE_DATE
+# SOURCE_DIR comes from the environment.
+# shellcheck source=tests/shared/init.sh
+. "$(dirname "$0")/../shared/init.sh"
+# shellcheck source=tests/shared/project.sh
+. "$(dirname "$0")/../shared/project.sh"
+
+version=${1:?usage: debian.sh VERSION RELEASE_DATE}
+release_date=${2:?usage: debian.sh VERSION RELEASE_DATE}
+require_tool dpkg-parsechangelog dpkg-dev
+
+changelog=$source_dir/debian/changelog
+entry_version=$(dpkg-parsechangelog -l "$changelog" -S Version) ||
+    framework_failure "dpkg-parsechangelog cannot read debian/changelog"
+[[ $entry_version == "$version" ]] ||
+    fail "debian/changelog's newest entry is version $entry_version, but CMakeLists.txt's" \
+        "project() is $version: add an entry (dch --newversion $version) or change CMakeLists.txt"
+timestamp=$(dpkg-parsechangelog -l "$changelog" -S Timestamp) ||
+    framework_failure "dpkg-parsechangelog cannot read the date of debian/changelog"
+entry_date=$(date -u -d "@$timestamp" +%F) || framework_failure "date cannot read $timestamp"
+[[ $entry_date == "$release_date" ]] ||
+    fail "debian/changelog's newest entry is dated $entry_date, but CMakeLists.txt's" \
+        "CAR_REPORT_RELEASE_DATE is $release_date: change one to match the other"
+
+# The Expat paragraph's text, up to the next paragraph.
+sed -n '/^Permission/,$p' "$source_dir/LICENSE" | sed -e 's/^$/./' -e 's/^/ /' >"$work/license"
+awk '/^License: Expat$/ { inside = 1; next } inside && /^$/ { exit } inside' \
+    "$source_dir/debian/copyright" >"$work/copyright_license"
+before=$failures
+expect_bytes "the Expat licence in debian/copyright" "$work/copyright_license" "$work/license" \
+    "LICENSE, indented as a paragraph"
+((failures == before)) || fail "debian/copyright's Expat paragraph is a copy of LICENSE: change it to match"
+finish
