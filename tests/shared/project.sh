@@ -9,7 +9,9 @@
 # and release archive holds.
 #
 # From the environment: SOURCE_DIR, the sources; TARGET_OS=windows where
-# lines end in CR LF; and what a script names for itself.
+# lines end in CR LF; DOC_DIR, the documents' folder of the build's install
+# (CMAKE_INSTALL_DOCDIR), share/doc/car_report unless a packager's build
+# says otherwise; and what a script names for itself.
 
 # What init.sh made: the script's name and its work folder.
 test_name=${test_name:?source init.sh before project.sh}
@@ -18,6 +20,7 @@ work=${work:?source init.sh before project.sh}
 source_dir=${SOURCE_DIR:-}
 [[ -d $source_dir ]] || framework_failure "SOURCE_DIR must name the sources"
 target_os=${TARGET_OS:-}
+doc_dir=${DOC_DIR:-share/doc/car_report}
 
 # The manual page's source, to name in a failure.
 man_page_source=app/car_report.1.in
@@ -96,9 +99,8 @@ read_error_line() {
 # the notices of the libraries linked in. PROGRAM_NAME is the program's
 # file name (car_report, or car_report.exe).
 install_tree() {
-    local files=("bin/$1" share/doc/car_report/LICENSE share/doc/car_report/README.md
-        share/man/man1/car_report.1)
-    [[ ${2:-} != notices ]] || files+=(share/doc/car_report/THIRD-PARTY-NOTICES)
+    local files=("bin/$1" "$doc_dir/LICENSE" "$doc_dir/README.md" share/man/man1/car_report.1)
+    [[ ${2:-} != notices ]] || files+=("$doc_dir/THIRD-PARTY-NOTICES")
     printf '%s\n' "${files[@]}" | LC_ALL=C sort
 }
 
@@ -130,14 +132,14 @@ check_install_tree() {
     local man_page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
     local document installed_document
     for document in "share/man/man1/$(basename "$man_page")=$man_page" \
-        "share/doc/car_report/LICENSE=$source_dir/LICENSE" \
-        "share/doc/car_report/README.md=$source_dir/README.md"; do
+        "$doc_dir/LICENSE=$source_dir/LICENSE" \
+        "$doc_dir/README.md=$source_dir/README.md"; do
         installed_document=$prefix/${document%%=*}
         [[ ! -f $installed_document ]] ||
             expect_bytes "installed ${document%%=*}" "$installed_document" "${document#*=}"
     done
     # The README's relative links lead to documents installed beside it.
-    local docdir=$prefix/share/doc/car_report links link
+    local docdir=$prefix/$doc_dir links link
     [[ -f $docdir/README.md ]] || return 0
     # grep finds no link: status 1.
     links=$(grep -oE '\]\([^)]+\)' "$docdir/README.md") || (($? == 1)) ||
