@@ -53,6 +53,8 @@ require cc gcc
 require valgrind valgrind
 # The package preset's configure sets up the Debian package too.
 require dpkg-architecture dpkg-dev
+require dpkg-buildpackage dpkg-dev
+require dh debhelper
 if ! /usr/bin/time --version 2>&1 | grep -q GNU; then
     echo "bench: GNU time not found at /usr/bin/time; install the Debian package 'time'" >&2
     missing=1

@@ -6,20 +6,24 @@
 #   - debian/changelog's newest entry has the project's version (VERSION in
 #     CMakeLists.txt's project()) and its release date
 #     (CAR_REPORT_RELEASE_DATE), as dpkg-parsechangelog reads them;
+#   - debian/control's Description begins with the project's description
+#     (DESCRIPTION in project());
 #   - debian/copyright's Expat paragraph holds LICENSE's text, each line of
 #     it, an empty line written " .".
 # A release bumps the version and the date in CMakeLists.txt and adds a
 # changelog entry (dch); a failure names both files.
 #
-# usage: debian.sh VERSION RELEASE_DATE
+# usage: debian.sh VERSION RELEASE_DATE DESCRIPTION
 # SOURCE_DIR comes from the environment.
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 # shellcheck source=tests/shared/project.sh
 . "$(dirname "$0")/../shared/project.sh"
 
-version=${1:?usage: debian.sh VERSION RELEASE_DATE}
-release_date=${2:?usage: debian.sh VERSION RELEASE_DATE}
+usage="usage: debian.sh VERSION RELEASE_DATE DESCRIPTION"
+version=${1:?$usage}
+release_date=${2:?$usage}
+description=${3:?$usage}
 require_tool dpkg-parsechangelog dpkg-dev
 
 changelog=$source_dir/debian/changelog
@@ -34,6 +38,11 @@ entry_date=$(date -u -d "@$timestamp" +%F) || framework_failure "date cannot rea
 [[ $entry_date == "$release_date" ]] ||
     fail "debian/changelog's newest entry is dated $entry_date, but CMakeLists.txt's" \
         "CAR_REPORT_RELEASE_DATE is $release_date: change one to match the other"
+
+summary=$(sed -n 's/^Description: //p' "$source_dir/debian/control")
+[[ $summary == "$description" ]] ||
+    fail "debian/control's Description begins '$summary', but CMakeLists.txt's project() says" \
+        "'$description': change one to match the other"
 
 # The Expat paragraph's text, up to the next paragraph.
 sed -n '/^Permission/,$p' "$source_dir/LICENSE" | sed -e 's/^$/./' -e 's/^/ /' >"$work/license"
