@@ -6,11 +6,13 @@
 # tests/shared/expected_report.txt: the number of cars (its description
 # lines), the number of lines, the lines of each group (one a car), and the
 # distances the cars drive (each drive line's reading less the car's
-# description's). Every file git lists but the tests, the benchmark's C copy
-# and the licence texts is read, each as one line, its sentences unwrapped;
-# a count in words or digits before "cars", "lines", or after "first",
-# "next" or "last", and a list of numbers before "kilometres", must be the
-# report's. A failure names each page to fix.
+# description's). Every page that git lists is read: every file but code
+# (sources, scripts, build files, presets, debian/rules, dot files), the
+# tests, the benchmark's C copy and the licence texts; each as one line, its
+# sentences unwrapped. A count in words or digits before "cars" or "lines",
+# a count in words after "first", "next" or "last", and a list of numbers
+# before "kilometres", must be the report's. A failure names each page to
+# fix.
 # SOURCE_DIR comes from the environment.
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
@@ -51,9 +53,11 @@ number() {
         [[ ${1,,} != "${words[i]}" ]] || { echo "$i"; return; }
     done
 }
-count_pattern="([0-9]+|$(IFS='|'; echo "${words[*]}"))"
+word_pattern="($(IFS='|'; echo "${words[*]}"))"
+count_pattern="([0-9]+|${word_pattern:1}"
 
-pages=$(files_as_they_stand "$source_dir" | grep -vE '^(tests|bench|LICENSES)/|^LICENSE$') ||
+code='\.(cmake|sh|cpp|hpp|c|json)$|(^|/)CMakeLists\.txt$|^debian/rules$|(^|/)\.'
+pages=$(files_as_they_stand "$source_dir" | grep -vE "^(tests|bench|LICENSES)/|^LICENSE\$|$code") ||
     framework_failure "git cannot list the files of $source_dir"
 checked=0
 while IFS= read -r file; do
@@ -62,7 +66,7 @@ while IFS= read -r file; do
     checked=$((checked + 1))
     # One line, each run of blanks (and roff's line ends) one space.
     text=$(tr -s '[:space:]' ' ' <"$source_dir/$file")
-    claims=$(grep -oiE "\b$count_pattern (cars|lines)\b|\b(first|next|last) $count_pattern\b" \
+    claims=$(grep -oiE "\b$count_pattern (cars|lines)\b|\b(first|next|last) $word_pattern\b" \
         <<<"$text") || true
     while IFS= read -r claim; do
         [[ -n $claim ]] || continue
