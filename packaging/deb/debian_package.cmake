@@ -17,7 +17,8 @@
 # The package's name is debian/control's; its version, debian/changelog's,
 # which lint.debian holds to the project's.
 set(CAR_REPORT_DEB_PACKAGE car-report)
-foreach(tool IN ITEMS dpkg-architecture:dpkg-dev dpkg-buildpackage:dpkg-dev dh:debhelper)
+foreach(tool IN ITEMS dpkg-architecture:dpkg-dev dpkg-buildpackage:dpkg-dev
+                      dpkg-parsechangelog:dpkg-dev dh:debhelper)
     string(REGEX REPLACE ":.*" "" program "${tool}")
     string(REGEX REPLACE ".*:" "" package "${tool}")
     string(MAKE_C_IDENTIFIER "${program}" variable)
@@ -29,6 +30,18 @@ foreach(tool IN ITEMS dpkg-architecture:dpkg-dev dpkg-buildpackage:dpkg-dev dh:d
                             "${package})")
     endif()
 endforeach()
+
+# A version bumped in CMakeLists.txt alone would make a package of the old
+# version beside archives of the new: say so now, not after the build.
+execute_process(COMMAND "${DPKG_PARSECHANGELOG}" -l "${PROJECT_SOURCE_DIR}/debian/changelog"
+                        -S Version
+                OUTPUT_VARIABLE changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT changelog_version STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "debian/changelog's newest entry is version ${changelog_version}, but "
+                        "CMakeLists.txt's project() is ${PROJECT_VERSION}: add the release's "
+                        "entry (dch --newversion ${PROJECT_VERSION}), as HACKING.md's Release says")
+endif()
 
 # The architecture of the compiler's target, in Debian's words.
 execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine
