@@ -7,8 +7,8 @@
 # debhelper build it from debian/, in a copy of the sources as they stand,
 # for the architecture of this build's compiler, without its tests (the
 # nocheck profile: this build's tests check the package).
-# Needs dpkg-architecture and dpkg-buildpackage (Debian package dpkg-dev) and
-# dh (debhelper).
+# Needs dpkg-architecture, dpkg-buildpackage and dpkg-parsechangelog (Debian
+# package dpkg-dev) and dh (debhelper).
 #
 # Sets
 #   car_report_deb   the file name of the package, car-report_<version>_<arch>.deb
