@@ -128,13 +128,6 @@ foreach(file IN LISTS files)
     endif()
     query(facts --show "--showformat=\${Package}\n\${Version}\n\${source:Package}\n\${source:Version}"
           "${package}")
-    # A cross package's code comes from the source its Built-Using names.
-    query(package_built_using --show "--showformat=\${Built-Using}" "${package}")
-    set(code_source "")
-    if(c_library_source AND package_built_using MATCHES
-                            "(^|, *)(${c_library_source}) \\(= ([^)]+)\\)")
-        set(code_source "${CMAKE_MATCH_2} (= ${CMAKE_MATCH_3})")
-    endif()
     string(REPLACE "\n" ";" facts "${facts}")
     list(LENGTH facts count)
     if(NOT count EQUAL 4)
@@ -144,6 +137,18 @@ foreach(file IN LISTS files)
     list(GET facts 1 version)
     list(GET facts 2 source)
     list(GET facts 3 source_version)
+    # The source of the package's code: its own, or for a cross package, the
+    # one its Built-Using names.
+    query(package_built_using --show "--showformat=\${Built-Using}" "${package}")
+    set(code_source "${source}")
+    set(code_version "${source_version}")
+    set(built_from "")
+    if(c_library_source AND package_built_using MATCHES
+                            "(^|, *)(${c_library_source}) \\(= ([^)]+)\\)")
+        set(code_source "${CMAKE_MATCH_2}")
+        set(code_version "${CMAKE_MATCH_3}")
+        set(built_from ",\n      its code built from the source package ${code_source} ${code_version}")
+    endif()
     string(MAKE_C_IDENTIFIER "${file}" key)
     list(LENGTH members_${key} member_count)
     get_filename_component(file_name "${file}" NAME)
@@ -154,26 +159,18 @@ foreach(file IN LISTS files)
     else()
         set(what "${member_count} members of this library")
     endif()
-    set(built_from "")
-    if(code_source)
-        string(REGEX REPLACE " \\(= (.*)\\)$" " \\1" code_source_plain "${code_source}")
-        set(built_from ",\n      its code built from the source package ${code_source_plain}")
-    endif()
     string(APPEND listing "  ${file}\n      ${what}, from the package ${name} ${version} "
                           "(source package ${source} ${source_version})${built_from}\n")
     if(NOT name IN_LIST packages)
         list(APPEND packages "${name}")
-        # Where the exact source of the package's code is: its own, or the
-        # one its code was built from.
-        set(code_source_of_${name} "${source} (= ${source_version})")
-        if(code_source)
-            set(code_source_of_${name} "${code_source}")
-        endif()
+        # Where the exact source of the package's code is, as apt-get
+        # source names it.
+        set(code_source_of_${name} "${code_source}=${code_version}")
     endif()
     if(file_name STREQUAL "libc.a")
         set(built_using "${source} (= ${source_version})")
-        if(code_source AND NOT code_source STREQUAL built_using)
-            string(APPEND built_using ", ${code_source}")
+        if(built_from)
+            string(APPEND built_using ", ${code_source} (= ${code_version})")
         endif()
     endif()
 endforeach()
@@ -237,17 +234,17 @@ if(lgpl_sources)
     endif()
     set(fetch "")
     set(snapshots "")
-    foreach(entry IN LISTS lgpl_sources)
-        string(REGEX REPLACE "^([^ ]+) \\(= ([^)]+)\\)$" "\\1=\\2" pinned "${entry}")
-        string(REGEX REPLACE "=" "/" path "${pinned}")
+    foreach(pinned IN LISTS lgpl_sources)
+        string(REPLACE "=" "/" path "${pinned}")
         string(APPEND fetch "    apt-get source ${pinned}\n")
         string(APPEND snapshots "    https://snapshot.debian.org/package/${path}/\n")
     endforeach()
     set(lgpl_text "
 Some of that code comes under the GNU LGPL, whose section 6 asks that the
 exact source of the library linked in stay available. Debian keeps it: the
-source packages and versions below, in Debian's archive (https://deb.debian.org/debian) while a release carries
-that version, and for good in Debian's snapshot archive:
+source packages and versions below, in Debian's archive
+(https://deb.debian.org/debian) while a release carries that version, and
+for good in Debian's snapshot archive:
 ${snapshots}
 To fetch one on Debian, give apt a deb-src line for the release that built
 this program (${codename}): as root, add to /etc/apt/sources.list

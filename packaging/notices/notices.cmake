@@ -23,8 +23,7 @@ if(NOT DPKG_QUERY)
 endif()
 
 set(car_report_link_map "${PROJECT_BINARY_DIR}/app/car_report.map")
-set(map "${car_report_link_map}")
-target_link_options(car_report PRIVATE "LINKER:-Map=${map}")
+target_link_options(car_report PRIVATE "LINKER:-Map=${car_report_link_map}")
 
 set(notices_dir "${PROJECT_BINARY_DIR}/notices")
 set(car_report_notices "${notices_dir}/${car_report_notices_name}")
@@ -32,7 +31,7 @@ set(car_report_debian_notices "${notices_dir}/debian/${car_report_notices_name}"
 set(car_report_built_using "${notices_dir}/debian/built-using")
 add_custom_command(
     OUTPUT "${car_report_notices}" "${car_report_debian_notices}" "${car_report_built_using}"
-    COMMAND "${CMAKE_COMMAND}" "-DDPKG_QUERY=${DPKG_QUERY}" "-DMAP=${map}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
+    COMMAND "${CMAKE_COMMAND}" "-DDPKG_QUERY=${DPKG_QUERY}" "-DMAP=${car_report_link_map}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
             "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DPROGRAM=$<TARGET_FILE_NAME:car_report>"
             "-DRELEASE=${PROJECT_NAME} ${PROJECT_VERSION} for ${CPACK_SYSTEM_NAME}"
             "-DSOURCE_ARCHIVE=${car_report_source_archive}"

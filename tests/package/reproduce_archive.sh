@@ -157,6 +157,9 @@ variations="at another path, by another user, under umask UMASK, with another ti
 # The copy's build makes the packages alone, without these tests; cpack then
 # packs them again, into a folder of their own, under the loose umask.
 log=$reproduce/build.log
+keep_log() {
+    mkdir -p "$kept" && cp "$log" "$kept/build.log"
+}
 strict=$reproduce/build
 loose=$reproduce/packed-again
 if ! (
@@ -170,7 +173,7 @@ if ! (
         cd "$strict" && "${builder[@]}" "${later[@]}" "$cpack" &&
         umask 0002 && "${builder[@]}" "${later[@]}" "$cpack" -B "$loose"
 ) >"$log" 2>&1; then
-    mkdir -p "$kept" && cp "$log" "$kept/build.log"
+    keep_log
     tail -n 30 "$log" >&2
     fail "the copy of the sources (${from}) could not make its packages with the preset $preset;" \
         "its log, whose end is above, is $kept/build.log"
@@ -182,7 +185,7 @@ for package in "${packages[@]}"; do
             again=$strict/$made
             [[ $umask == 0002 ]] && again=$loose/$made
             if [[ ! -f $again ]]; then
-                mkdir -p "$kept" && cp "$log" "$kept/build.log"
+                keep_log
                 fail "the copy of the sources made no $made under umask $umask, though this build" \
                     "made it; its log is $kept/build.log"
                 continue
