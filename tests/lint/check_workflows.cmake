@@ -4,16 +4,10 @@
 # Fails unless the workflows run every test of their builds, each once, and
 # every preset is run by a workflow. Reads PRESETS and the files it includes:
 #   - each workflow preset but run, README's first command, which builds and
-#     prints the report, has a test step, and every test preset refuses to
-#     find no test (execution.noTestsAction "error", its own or inherited);
-#   - in a workflow that builds, the test steps split the tests by label:
-#     each step but one selects one label (filter.include.label "^<label>$"),
-#     no label twice, and one step runs the rest, excluding exactly those
-#     labels (filter.exclude.label "^(<label>|...)$"); so every test that the
-#     build registers runs in exactly one step. (A workflow that does not
-#     build, lint, runs checks of the sources alone, by their label.)
-#   - a test preset says what it selects in its name, after its configure
-#     preset's: <configure preset>-<label>, or <configure preset>-rest;
+#     prints the report, has one test step, whose test preset selects no
+#     subset (no filter, its own or inherited) and refuses to find no test
+#     (execution.noTestsAction "error"); which kinds of test a build has is
+#     the build's to say, and tests.kinds holds it to them;
 #   - every configure, build, test and package preset that is not hidden is
 #     a step of some workflow;
 #   - every file of presets/ is reached from PRESETS through the include
@@ -22,9 +16,9 @@
 #     (CMAKE_COMPILE_WARNING_AS_ERROR ON, its own or inherited), but the one
 #     of the run workflow, README's first command, which a user builds first
 #     with whatever compiler they have.
-# Without this, a workflow whose test step was lost, or that selected the
-# wrong label, would pass, having run only some of its tests, and a target
-# whose presets no workflow runs would go untested, as CI runs the workflows.
+# Without this, a workflow whose test step was lost, or that ran a subset,
+# would pass, having run only some of its tests, and a target whose presets
+# no workflow runs would go untested, as CI runs the workflows.
 # usage: cmake -DPRESETS=<CMakePresets.json> -P check_workflows.cmake
 cmake_minimum_required(VERSION 3.25)
 set(faults "")
@@ -97,24 +91,6 @@ function(inherited result name)
     set(${result} "" PARENT_SCOPE)
 endfunction()
 
-# usage: selection(RESULT NAME): RESULT is what the test preset NAME runs:
-# "label <label>", "rest <label>;...", "all", or "other <what>".
-function(selection result name)
-    inherited(include "${name}" filter include label)
-    inherited(exclude "${name}" filter exclude label)
-    if(include MATCHES "^\\^([A-Za-z0-9_-]+)\\$$" AND exclude STREQUAL "")
-        set(${result} "label ${CMAKE_MATCH_1}" PARENT_SCOPE)
-    elseif(include STREQUAL "" AND exclude MATCHES "^\\^\\(?([A-Za-z0-9_|-]+)\\)?\\$$")
-        string(REPLACE "|" ";" labels "${CMAKE_MATCH_1}")
-        list(SORT labels)
-        set(${result} "rest ${labels}" PARENT_SCOPE)
-    elseif(include STREQUAL "" AND exclude STREQUAL "")
-        set(${result} "all" PARENT_SCOPE)
-    else()
-        set(${result} "other include '${include}', exclude '${exclude}'" PARENT_SCOPE)
-    endif()
-endfunction()
-
 # Every step, as <type>:<preset name>; the configure presets that a workflow
 # builds, and the run workflow's.
 set(steps "")
@@ -124,7 +100,6 @@ foreach(workflow IN LISTS workflow_names)
     string(JSON step_count LENGTH "${workflow_${workflow}}" steps)
     math(EXPR last_step "${step_count} - 1")
     set(test_steps "")
-    set(builds OFF)
     foreach(j RANGE ${last_step})
         string(JSON type GET "${workflow_${workflow}}" steps ${j} type)
         string(JSON step GET "${workflow_${workflow}}" steps ${j} name)
@@ -132,7 +107,6 @@ foreach(workflow IN LISTS workflow_names)
         if(type STREQUAL "test")
             list(APPEND test_steps "${step}")
         elseif(type STREQUAL "build")
-            set(builds ON)
             string(JSON configure GET "${build_${step}}" configurePreset)
             list(APPEND built "${configure}")
         elseif(type STREQUAL "configure" AND workflow STREQUAL "run")
@@ -142,68 +116,23 @@ foreach(workflow IN LISTS workflow_names)
     if(workflow STREQUAL "run")
         continue()
     endif()
-    if(NOT test_steps)
-        list(APPEND faults "the workflow ${workflow} has no test step")
+    list(LENGTH test_steps count)
+    if(NOT count EQUAL 1)
+        list(APPEND faults "the workflow ${workflow} has ${count} test steps, not one that runs \
+every test of its build")
     endif()
-    set(selected "")
-    set(rests "")
     foreach(step IN LISTS test_steps)
         inherited(action "${step}" execution noTestsAction)
         if(NOT action STREQUAL "error")
             list(APPEND faults "the test preset ${step} of the workflow ${workflow} passes when it \
 finds no test (set execution.noTestsAction to error)")
         endif()
-        selection(what "${step}")
-        if(what MATCHES "^label (.+)$")
-            if(CMAKE_MATCH_1 IN_LIST selected)
-                list(APPEND faults "the workflow ${workflow} runs the label ${CMAKE_MATCH_1} in two \
-test steps, so its tests run twice")
-            endif()
-            list(APPEND selected "${CMAKE_MATCH_1}")
-        elseif(what MATCHES "^rest (.+)$")
-            list(APPEND rests "${step}")
-            set(rest_excludes "${CMAKE_MATCH_1}")
-        elseif(builds)
-            list(APPEND faults "the test preset ${step} of the workflow ${workflow} selects neither \
-one label (^<label>$) nor the rest of the labels (^(<label>|...)$ excluded): ${what}")
+        inherited(filter "${step}" filter)
+        if(NOT filter STREQUAL "")
+            list(APPEND faults "the test preset ${step} of the workflow ${workflow} runs a subset \
+of its build's tests (filter ${filter}): a build registers only the tests it runs")
         endif()
     endforeach()
-    if(NOT builds)
-        continue()
-    endif()
-    list(LENGTH rests rest_count)
-    list(SORT selected)
-    if(NOT rest_count EQUAL 1)
-        list(APPEND faults "the workflow ${workflow} has ${rest_count} test steps that run the rest \
-of its tests (${rests}), not one")
-    elseif(NOT rest_excludes STREQUAL selected)
-        list(JOIN rest_excludes ", " excluded)
-        list(JOIN selected ", " included)
-        list(APPEND faults "the workflow ${workflow}'s step ${rests} leaves out the labels \
-'${excluded}', but its other test steps select '${included}': a test would run twice, or not \
-at all")
-    endif()
-endforeach()
-
-# Each test preset's name says what it selects.
-foreach(name IN LISTS test_names)
-    string(JSON hidden ERROR_VARIABLE missing GET "${test_${name}}" hidden)
-    if(NOT missing AND hidden)
-        continue()
-    endif()
-    inherited(configure "${name}" configurePreset)
-    selection(what "${name}")
-    if(what MATCHES "^label (.+)$")
-        set(expected "${configure}-${CMAKE_MATCH_1}")
-    elseif(what MATCHES "^rest ")
-        set(expected "${configure}-rest")
-    else()
-        continue()
-    endif()
-    if(NOT name STREQUAL expected)
-        list(APPEND faults "the test preset ${name} runs ${what} of the build ${configure}: name \
-it ${expected}")
-    endif()
 endforeach()
 
 foreach(type IN ITEMS configure build test package)
@@ -251,7 +180,6 @@ if(faults)
     list(JOIN files ", " file_names)
     message(FATAL_ERROR "${file_names}:\n  - ${faults}")
 endif()
-message(STATUS "Every workflow but run runs each test of its build once, in test steps that fail "
-               "when they find none, named for what they select; every preset is a step of "
-               "a workflow, every presets file is included, and every build but run's makes "
-               "warnings errors")
+message(STATUS "Every workflow but run runs each test of its build once, in one test step that "
+               "fails when it finds none; every preset is a step of a workflow, every presets "
+               "file is included, and every build but run's makes warnings errors")
