@@ -83,3 +83,4 @@ else()
     message(FATAL_ERROR "CAR_REPORT_RELEASE_BUILD knows Linux and Windows (MinGW-w64), "
                         "not ${CMAKE_SYSTEM_NAME}")
 endif()
+target_compile_options(car_report_build_settings INTERFACE ${car_report_release_compile_options})

@@ -9,12 +9,10 @@
 #   CAR_REPORT_TARGET_TRIPLET    the compilers' prefix, as aarch64-linux-gnu
 #   CAR_REPORT_TARGET_PROCESSOR  CMAKE_SYSTEM_PROCESSOR, as aarch64
 #   CAR_REPORT_TARGET_EMULATOR   the qemu-user program, as qemu-aarch64
-foreach(variable IN ITEMS TRIPLET PROCESSOR EMULATOR)
-    if(NOT CAR_REPORT_TARGET_${variable})
-        message(FATAL_ERROR "The Linux cross toolchain needs CAR_REPORT_TARGET_${variable}, "
-                            "which the preset sets")
-    endif()
-endforeach()
+if(NOT CAR_REPORT_TARGET_TRIPLET OR NOT CAR_REPORT_TARGET_PROCESSOR OR NOT CAR_REPORT_TARGET_EMULATOR)
+    message(FATAL_ERROR "The Linux cross toolchain needs CAR_REPORT_TARGET_TRIPLET, "
+                        "CAR_REPORT_TARGET_PROCESSOR and CAR_REPORT_TARGET_EMULATOR, which the preset sets")
+endif()
 # try_compile reads this file again, in a project of its own.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES
      CAR_REPORT_TARGET_TRIPLET CAR_REPORT_TARGET_PROCESSOR CAR_REPORT_TARGET_EMULATOR)

@@ -3,8 +3,11 @@
 # SPDX-License-Identifier: MIT
 #
 # README.md, the user's page, holds to the sources: its first text block is
-# the report byte for byte, and what it says the release programs are is the
-# promise that the package test package.release-program checks, word for word.
+# the report byte for byte; what it says the release programs are is the
+# promise that the package test package.release-program checks, word for
+# word; and its Installing section names, each in a code span, every document
+# that an install holds (DOCUMENTS, from car_report_documents in
+# CMakeLists.txt).
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 # shellcheck source=tests/shared/project.sh
@@ -26,4 +29,12 @@ readme_text=$(tr '\n' ' ' <"$readme" | tr -s ' ')
     fail "README.md does not say what $check checks: '$promise'; change one to match the other"
 [[ $readme_text == *package.release-program* ]] ||
     fail "README.md does not name package.release-program, the check of what it promises"
+
+installing=$(awk '/^## / { inside = ($0 == "## Installing") } inside' "$readme")
+read -ra documents <<<"${DOCUMENTS:?DOCUMENTS must name the installed documents}"
+for document in "${documents[@]}"; do
+    [[ $installing == *"\`${document##*/}\`"* ]] ||
+        fail "README.md's Installing section does not name \`${document##*/}\`, which every" \
+            "install holds (car_report_documents in CMakeLists.txt)"
+done
 finish

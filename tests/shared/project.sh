@@ -11,7 +11,9 @@
 # From the environment: SOURCE_DIR, the sources; TARGET_OS=windows where
 # lines end in CR LF; DOC_DIR, the documents' folder of the build's install
 # (CMAKE_INSTALL_DOCDIR), share/doc/car_report unless a packager's build
-# says otherwise; and what a script names for itself.
+# says otherwise; DOCUMENTS, the documents that every install holds there,
+# as paths in the sources separated by blanks (car_report_documents, in
+# CMakeLists.txt, the one list); and what a script names for itself.
 
 # What init.sh made: the script's name and its work folder.
 test_name=${test_name:?source init.sh before project.sh}
@@ -21,6 +23,7 @@ source_dir=${SOURCE_DIR:-}
 [[ -d $source_dir ]] || framework_failure "SOURCE_DIR must name the sources"
 target_os=${TARGET_OS:-}
 doc_dir=${DOC_DIR:-share/doc/car_report}
+read -ra documents <<<"${DOCUMENTS:-}"
 
 # The manual page's source, to name in a failure.
 man_page_source=app/car_report.1.in
@@ -99,7 +102,11 @@ read_error_line() {
 # the notices of the libraries linked in. PROGRAM_NAME is the program's
 # file name (car_report, or car_report.exe).
 install_tree() {
-    local files=("bin/$1" "$doc_dir/LICENSE" "$doc_dir/README.md" share/man/man1/car_report.1)
+    ((${#documents[@]} > 0)) || framework_failure "DOCUMENTS must name the installed documents"
+    local files=("bin/$1" share/man/man1/car_report.1) document
+    for document in "${documents[@]}"; do
+        files+=("$doc_dir/${document##*/}")
+    done
     [[ ${2:-} != notices ]] || files+=("$doc_dir/THIRD-PARTY-NOTICES")
     printf '%s\n' "${files[@]}" | LC_ALL=C sort
 }
@@ -128,12 +135,13 @@ check_install_tree() {
     elif [[ -s $work/symbols ]]; then
         fail "the installed program $installed still has its symbols"
     fi
-    # The manual page, the license and the user's page are the build's.
+    # The manual page is the build's, every document the sources'.
     local man_page=${MAN_PAGE:?MAN_PAGE must name the manual page of the build}
-    local document installed_document
-    for document in "share/man/man1/$(basename "$man_page")=$man_page" \
-        "$doc_dir/LICENSE=$source_dir/LICENSE" \
-        "$doc_dir/README.md=$source_dir/README.md"; do
+    local pairs=("share/man/man1/$(basename "$man_page")=$man_page") document installed_document
+    for document in "${documents[@]}"; do
+        pairs+=("$doc_dir/${document##*/}=$source_dir/$document")
+    done
+    for document in "${pairs[@]}"; do
         installed_document=$prefix/${document%%=*}
         [[ ! -f $installed_document ]] ||
             expect_bytes "installed ${document%%=*}" "$installed_document" "${document#*=}"
