@@ -10,7 +10,8 @@
 # for here, so that a configure that lacks it stops, naming its package.
 #
 # Sets, for the package tests: car_report_archive, the archive's file name
-# (it unpacks to CPACK_PACKAGE_FILE_NAME); car_report_source_archive;
+# (it unpacks to a folder of that name without its suffix);
+# car_report_source_archive;
 # car_report_deb, the Debian package's file name, where the build makes one.
 
 # usage: require_program(VARIABLE PROGRAM PACKAGE WHAT): finds PROGRAM, or
