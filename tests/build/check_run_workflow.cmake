@@ -2,38 +2,19 @@
 # SPDX-License-Identifier: MIT
 #
 # Fails unless README's first command, `cmake --workflow --preset run`, keeps
-# its promises. On a copy of the files git tracks, with a -Wshadow warning put
-# into the program, the workflow must:
+# its promises. On a copy of the sources as they stand (cmake/sources.cmake),
+# with a -Wshadow warning put into the program, the workflow must:
 #   - succeed, showing the warning: a newer compiler's warnings are not fatal;
 #   - build build/run/app/car_report, and print the report;
 #   - compile with optimisation, and nothing of tests/: no tests, and so no
 #     GoogleTest (the preset also keeps CMake from looking for it).
 # usage: cmake -DSOURCE_DIR=<sources> -DWORK_DIR=<folder> -DCXX=<compiler> -P check_run_workflow.cmake
-# Needs git, to list the files of the sources; where they are no git checkout
-# of their own (a tree unpacked from the source archive), it prints the line
-# that the test takes for a skip (SKIP_REGULAR_EXPRESSION), naming git.
 cmake_minimum_required(VERSION 3.25)
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/git_checkout.cmake")
-git_checkout_of_its_own("${SOURCE_DIR}" checkout)
-if(NOT checkout)
-    message("Skipped: ${SOURCE_DIR} is no git checkout of its own (or git is missing), and the "
-            "copy that the run workflow builds is of the files git tracks")
-    return()
-endif()
-
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/sources.cmake")
 set(copy "${WORK_DIR}/sources")
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${copy}")
-execute_process(
-    COMMAND "${GIT_PROGRAM}" ls-files -z
-    COMMAND tar --null --files-from=- -cf -
-    COMMAND tar -xf - -C "${copy}"
-    WORKING_DIRECTORY "${SOURCE_DIR}"
-    RESULTS_VARIABLE statuses ERROR_VARIABLE errors)
-if(NOT statuses MATCHES "^0;0;0$")
-    message(FATAL_ERROR "Could not copy the files git tracks in ${SOURCE_DIR} (git, tar: ${statuses}):\n${errors}")
-endif()
+copy_sources_as_they_stand("${SOURCE_DIR}" "${copy}")
 
 # A warning the program's build must show and survive.
 file(READ "${SOURCE_DIR}/tests/canaries/warnings/Wshadow.cpp" canary)
