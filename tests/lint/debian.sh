@@ -5,7 +5,9 @@
 # debian/, from which Debian's tools make the package, holds to the project:
 #   - debian/changelog's newest entry has the project's version (VERSION in
 #     CMakeLists.txt's project()) and its release date
-#     (CAR_REPORT_RELEASE_DATE), as dpkg-parsechangelog reads them;
+#     (CAR_REPORT_RELEASE_DATE), as dpkg-parsechangelog reads them; it is
+#     signed by debian/control's Maintainer, and its distribution is one an
+#     upload goes to, not UNRELEASED, since that version is released;
 #   - debian/control's Description begins with the project's description
 #     (DESCRIPTION in project());
 #   - debian/copyright's Expat paragraph holds LICENSE's text, each line of
@@ -38,6 +40,18 @@ entry_date=$(date -u -d "@$timestamp" +%F) || framework_failure "date cannot rea
 [[ $entry_date == "$release_date" ]] ||
     fail "debian/changelog's newest entry is dated $entry_date, but CMakeLists.txt's" \
         "CAR_REPORT_RELEASE_DATE is $release_date: change one to match the other"
+
+maintainer=$(sed -n 's/^Maintainer: //p' "$source_dir/debian/control")
+signer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer) ||
+    framework_failure "dpkg-parsechangelog cannot read who signed debian/changelog"
+[[ $signer == "$maintainer" ]] ||
+    fail "debian/changelog's newest entry is signed by '$signer', not by debian/control's" \
+        "Maintainer, '$maintainer': sign it as HACKING.md's Release says"
+distribution=$(dpkg-parsechangelog -l "$changelog" -S Distribution) ||
+    framework_failure "dpkg-parsechangelog cannot read the distribution of debian/changelog"
+[[ $distribution != UNRELEASED ]] ||
+    fail "debian/changelog's newest entry, version $version, is UNRELEASED, but CMakeLists.txt" \
+        "releases it: give it a distribution, as HACKING.md's Release says"
 
 summary=$(sed -n 's/^Description: //p' "$source_dir/debian/control")
 [[ $summary == "$description" ]] ||
