@@ -54,4 +54,5 @@ function(copy_sources_as_they_stand dir destination)
         COMMAND tar --create --file=- --no-recursion "--files-from=${destination}.files"
         COMMAND tar --extract --file=- --no-same-owner "--directory=${destination}"
         WORKING_DIRECTORY "${dir}" COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE "${destination}.files")
 endfunction()

@@ -165,6 +165,17 @@ while read -r place how installed; do
             fail "$place is not gzip: $(<"$work/gzip.log")"
         fi
         ;;
+    debian-notices)
+        # The Debian variant, which points into /usr/share/common-licenses,
+        # as this build wrote it from the same link.
+        if gzip -dc "$root/$place" >"$work/unpacked" 2>"$work/gzip.log"; then
+            expect_bytes "$place, uncompressed," "$work/unpacked" \
+                "${BUILD_DIR:?BUILD_DIR must name the build}/notices/debian/THIRD-PARTY-NOTICES" \
+                "the notices' Debian variant (packaging/notices/)"
+        else
+            fail "$place is not gzip: $(<"$work/gzip.log")"
+        fi
+        ;;
     copyright)
         cmp -s "$root/$place" "$source_dir/debian/copyright" ||
             fail "$place is not debian/copyright, byte for byte"

@@ -3,26 +3,29 @@
 # SPDX-License-Identifier: MIT
 #
 # lintian, as Debian checks its own packages, finds nothing to say about the
-# package at its most pedantic, informational tags shown: no tag at all. A
-# tag that is wrong for this package is overridden in
-# debian/car-report.lintian-overrides, with the reason above it; one that
-# lintian no longer needs shows as unused-override.
+# package or its source package at its most pedantic, informational and
+# experimental tags shown: no tag at all. A tag that is wrong for this
+# package is overridden in debian/car-report.lintian-overrides, with the
+# reason above it; one that lintian no longer needs shows as unused-override.
 #
-# usage: lintian.sh DEB
+# usage: lintian.sh DEB|DSC...
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 
-deb=${1:?usage: lintian.sh DEB}
+(($# > 0)) || framework_failure "usage: lintian.sh DEB|DSC..."
 require_tool lintian lintian
-[[ -f $deb ]] || framework_failure "there is no $deb: cpack makes it, in the package step of the workflow"
-
-status=0
-lintian --pedantic --display-info "$deb" >"$work/tags" 2>"$work/lintian.log" || status=$?
-if [[ -s $work/tags ]]; then
-    cat "$work/tags" >&2
-    fail "lintian has the tags above for $(basename "$deb")"
-elif ((status != 0)); then
-    cat "$work/lintian.log" >&2
-    framework_failure "lintian could not check $deb (status $status)"
-fi
+for package in "$@"; do
+    [[ -f $package ]] ||
+        framework_failure "there is no $package: cpack makes it, in the package step of the workflow"
+    status=0
+    lintian --pedantic --display-info --display-experimental "$package" >"$work/tags" \
+        2>"$work/lintian.log" || status=$?
+    if [[ -s $work/tags ]]; then
+        cat "$work/tags" >&2
+        fail "lintian has the tags above for $(basename "$package")"
+    elif ((status != 0)); then
+        cat "$work/lintian.log" >&2
+        framework_failure "lintian could not check $package (status $status)"
+    fi
+done
 finish
