@@ -53,7 +53,9 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Static and position-independent, so that the kernel places the program
     # at a random address on each start; full RELRO; checked C library calls.
     set(car_report_release_compile_options
-        -fPIE -ffunction-sections -fdata-sections -fstack-protector-strong -D_FORTIFY_SOURCE=3)
+        -fPIE -ffunction-sections -fdata-sections -fstack-protector-strong
+        # It checks nothing without optimisation, and the C library says so.
+        $<$<NOT:$<CONFIG:Debug,None>>:-D_FORTIFY_SOURCE=3>)
     set(car_report_release_link_options
         LINKER:--fatal-warnings -static-pie LINKER:--gc-sections LINKER:-z,relro LINKER:-z,now)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
