@@ -43,6 +43,7 @@ set(car_report_archive "${CPACK_PACKAGE_FILE_NAME}${archive_suffix}")
 set(car_report_source_archive "${PROJECT_NAME}-${PROJECT_VERSION}-source.tar.gz")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/archives/release_archive.cmake")
 set(CPACK_CAR_REPORT_RELEASE_DATE "${CAR_REPORT_RELEASE_DATE}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/release_date.cmake")
 
 if(WIN32 AND CAR_REPORT_PACKAGES)
     # The .zip is packed again with zip (packaging/archives/).

@@ -9,19 +9,14 @@
 #     lists them in;
 #   - modes u=rwX,go=rX, whatever the umask: a file keeps only whether it may
 #     be run (0755 or 0644), a folder is 0755;
-#   - every date SOURCE_DATE_EPOCH, else the release date at midnight UTC;
-#     the .zip's in UTC;
+#   - every date SOURCE_DATE_EPOCH (packaging/release_date.cmake); the
+#     .zip's in UTC;
 #   - in the .tar.gz, owner and group root (0); gzip and zip record no name
 #     or time of their own.
-# Needs GNU tar, gzip and date, and for a .zip Info-ZIP's zip (Debian package
+# Needs GNU tar and gzip, and for a .zip Info-ZIP's zip (Debian package
 # zip), which the package presets' configure finds.
 function(pack_archive folder archive)
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-    if(epoch STREQUAL "")
-        execute_process(COMMAND date --utc --date "${CPACK_CAR_REPORT_RELEASE_DATE}" +%s
-                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()
     file(REMOVE "${archive}")
     if(archive MATCHES "\\.zip$")
         find_program(CPACK_CAR_REPORT_ZIP zip REQUIRED)
