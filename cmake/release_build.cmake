@@ -64,6 +64,25 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         list(APPEND car_report_release_compile_options -mbranch-protection=standard)
     endif()
 
+    if(CMAKE_CROSSCOMPILING)
+        # The C library that Debian's security team ships for the build
+        # machine's release, libc6-dev:<arch> (multiarch), not the cross
+        # packages' older copy: its headers, start files (-B) and libraries,
+        # searched before the cross compiler's own.
+        set(libc_dir "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+        if(NOT EXISTS "${libc_dir}/libc.a")
+            execute_process(COMMAND dpkg-architecture -t "${CMAKE_LIBRARY_ARCHITECTURE}" -qDEB_HOST_ARCH
+                            OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            message(FATAL_ERROR "The release program embeds Debian's current C library for "
+                                "${CMAKE_LIBRARY_ARCHITECTURE}, libc6-dev:${arch}, which is not "
+                                "installed: as root, dpkg --add-architecture ${arch}, apt-get "
+                                "update, apt-get install libc6-dev:${arch}")
+        endif()
+        target_include_directories(car_report_build_settings SYSTEM INTERFACE
+                                   "/usr/include/${CMAKE_LIBRARY_ARCHITECTURE}")
+        set(CMAKE_REQUIRED_LINK_OPTIONS "-B${libc_dir}/" "-L${libc_dir}")
+        list(APPEND car_report_release_link_options ${CMAKE_REQUIRED_LINK_OPTIONS})
+    endif()
     # A toolchain without a static-PIE start file (rcrt1.o), as Debian 12's
     # for s390x, cannot make a program that keeps the archives' promise.
     include(CheckLinkerFlag)

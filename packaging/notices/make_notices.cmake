@@ -28,6 +28,8 @@
 #              -DBUILT_USING=<file> -P make_notices.cmake
 # Needs dpkg-query (Debian package dpkg) and awk.
 cmake_minimum_required(VERSION 3.25)
+# Each list and text below is built up from nothing: a script's variables
+# start undefined, which CMake reads as empty.
 set(licence_dir /usr/share/common-licenses)
 
 function(fail text)
@@ -52,7 +54,6 @@ execute_process(COMMAND awk [[/^\/[^ (]+\.a\(/ { split($1, part, /[()]/); print 
                 COMMAND sort -u COMMAND cut -f 1 OUTPUT_VARIABLE taken COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "\n$" "" taken "${taken}")
 string(REPLACE "\n" ";" taken "${taken}")
-set(files "")
 foreach(file IN LISTS taken)
     cmake_path(NORMAL_PATH file)
     cmake_path(IS_PREFIX BUILD_DIR "${file}" NORMALIZE in_build)
@@ -70,10 +71,8 @@ endif()
 
 # Each file's package, by its path as the linker named it or as its links
 # lead; the C library's source package, as dpkg names that of libc6-dev.
-query(c_library_source --show "--showformat=\${source:Package}" libc6-dev)
-set(listing "")
-set(packages "")
-set(built_using "")
+query(c_library_source --show "--showformat=\${source:Package}\n" libc6-dev)
+list(REMOVE_DUPLICATES c_library_source)
 foreach(file IN LISTS files)
     file(REAL_PATH "${file}" real)
     query(owners --search "${file}" "${real}")
@@ -115,7 +114,6 @@ list(REMOVE_DUPLICATES packages)
 
 # Each package's copyright file, once where packages share one, and the
 # licences it points to; the source of the code of each under the LGPL.
-set(copyright_files "")
 foreach(package IN LISTS packages)
     set(copyright "/usr/share/doc/${package}/copyright")
     if(NOT EXISTS "${copyright}")
@@ -126,9 +124,6 @@ foreach(package IN LISTS packages)
     list(APPEND owners_of_${real} "${package}")
 endforeach()
 list(REMOVE_DUPLICATES copyright_files)
-set(copyrights "")
-set(licences "")
-set(lgpl_sources "")
 foreach(copyright IN LISTS copyright_files)
     file(READ "${copyright}" text)
     list(JOIN owners_of_${copyright} ", " owners)
@@ -149,15 +144,12 @@ list(REMOVE_DUPLICATES lgpl_sources)
 
 # Where Debian keeps the exact source of the LGPL's code, and how to fetch it
 # with apt from the release that built the program.
-set(lgpl "")
 if(lgpl_sources)
     file(STRINGS /etc/os-release codename REGEX "^VERSION_CODENAME=.")
     string(REGEX REPLACE "^VERSION_CODENAME=\"?([^\"]*)\"?$" "\\1" codename "${codename}")
     if(NOT codename)
         set(codename "<release>")
     endif()
-    set(snapshots "")
-    set(fetch "")
     foreach(code IN LISTS lgpl_sources)
         string(REPLACE " " "/" path "${code}")
         string(REPLACE " " "=" pinned "${code}")
@@ -170,7 +162,6 @@ endif()
 
 # The archives' notices hold each licence's text; the Debian package's are
 # the same with a pointer to each instead, as every Debian system has them.
-set(licence_texts "")
 set(licence_pointers "\n\n==== The licences, in ${licence_dir} ====\n\n")
 foreach(licence IN LISTS licences)
     if(NOT EXISTS "${licence}")

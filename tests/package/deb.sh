@@ -7,8 +7,8 @@
 #   - its fields: Package car-report, the Architecture of the program it
 #     holds, a Version that begins with the project's, no dependency, and
 #     Built-Using naming the source package and version of the C library
-#     that the compiler links (its libc.a), and of its code where that is
-#     another's (a cross package built from glibc);
+#     that Debian's security team ships for this machine's release, that of
+#     the installed libc6-dev, whatever the program's processor;
 #   - its files: those of the release archive, no more and no fewer, each
 #     where Debian's layout, as debhelper applies it, places it, as the
 #     archive has it (the program byte for byte, so package.release-program
@@ -42,7 +42,7 @@ version=${3:?usage: deb.sh DEB PROGRAM VERSION}
 package=car-report
 readelf=${READELF:?READELF must name the readelf of the build (Debian package binutils)}
 compiler=${CXX_COMPILER:?CXX_COMPILER must name the C++ compiler of the build}
-for tool in dpkg-deb:dpkg dpkg-query:dpkg dpkg-architecture:dpkg-dev gzip:gzip md5sum:coreutils ldd:libc-bin \
+for tool in dpkg-deb:dpkg dpkg-query:dpkg dpkg-architecture:dpkg-dev gzip:gzip md5sum:coreutils \
     "$readelf":binutils; do
     require_tool "${tool%%:*}" "${tool#*:}"
 done
@@ -74,39 +74,16 @@ program_facts=$(printf '%s\n' "$target" "$class" "$endian")
 [[ $arch_facts == "$program_facts" ]] ||
     fail "Architecture is '$architecture' (${arch_facts//$'\n'/, }), but the program is for $target," \
         "ELF$class, $endian endian"
-# Built-Using: the source of the package that holds the compiler's libc.a,
-# and where that package is built from another's code (a cross package),
-# the entry of its own Built-Using that names the C library's source: the
-# source of the C library that this shell runs on.
-# usage: owner FILE: the package that holds FILE, by its path or its links'.
-owner() {
-    local found real
-    real=$(realpath "$1") || framework_failure "there is no $1"
-    found=$(dpkg-query --search "$1" 2>/dev/null || dpkg-query --search "$real") ||
-        framework_failure "no Debian package holds $1"
-    echo "${found%%[:,]*}"
-}
-libc=$("$compiler" -print-file-name=libc.a) || framework_failure "$compiler cannot name its libc.a"
-libc_owner=$(owner "$libc")
-format="\${source:Package} (= \${source:Version})"
-source=$(dpkg-query --show --showformat="$format" "$libc_owner") ||
-    framework_failure "dpkg-query cannot say the source of $libc_owner"
-running_libc=$(ldd "$BASH" | awk '$1 ~ /^libc\.so/ { print $3 }')
-[[ -n $running_libc ]] || framework_failure "ldd names no C library of $BASH"
-running_libc_owner=$(owner "$running_libc")
-libc_source=$(dpkg-query --show --showformat="\${source:Package}" "$running_libc_owner") ||
-    framework_failure "dpkg-query cannot say the source of $running_libc"
-owner_built_using=$(dpkg-query --show --showformat="\${Built-Using}" "$libc_owner") ||
-    framework_failure "dpkg-query cannot read the Built-Using of $libc_owner"
-IFS=, read -ra entries <<<"$owner_built_using"
-for entry in "${entries[@]}"; do
-    entry=${entry# }
-    [[ $entry != "$libc_source (= "* || $source == "$entry" ]] || source+=", $entry"
-done
+# Built-Using: the source of the C library that Debian's security team ships
+# for this machine's release, which every Linux release program embeds,
+# whatever its processor: that of the installed libc6-dev, this machine's own.
+source=$(dpkg-query --show --showformat="\${source:Package} (= \${source:Version})" \
+    "libc6-dev:$(dpkg --print-architecture)") ||
+    framework_failure "dpkg-query cannot say the source of libc6-dev"
 built_using=$(field Built-Using)
 [[ $built_using == "$source" ]] ||
-    fail "Built-Using is '$built_using', not '$source', the source of $libc that the compiler" \
-        "links and of its code"
+    fail "Built-Using is '$built_using', not '$source', the source of the installed libc6-dev:" \
+        "the program embeds another C library than Debian's current one for this release"
 [[ $(basename "$deb") == "${package}_${deb_version}_${architecture}.deb" ]] ||
     fail "the file $(basename "$deb") is not named ${package}_${deb_version}_${architecture}.deb"
 

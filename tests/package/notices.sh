@@ -7,7 +7,9 @@
 # copy, since a user on Windows or on a system that is not Debian has no
 # /usr/share/common-licenses:
 #   - a Linux program's name the GNU C Library and hold the text of the LGPL
-#     2.1, under which the C library comes;
+#     2.1, under which the C library comes, and the glibc they name is the
+#     installed libc6-dev's, which Debian's security team ships for this
+#     release, whatever the program's processor;
 #   - a Windows program's name MinGW-w64's runtime and winpthreads;
 #   - both hold the GCC Runtime Library Exception, under which GCC's runtime
 #     comes, and name the source archive, the complete source to relink with;
@@ -70,6 +72,16 @@ case ${magic// /} in
     else
         expect_text "the command that fetches glibc's source" "apt-get source glibc=${glibc##* }"
     fi
+    # It is the C library that Debian's security team ships for this
+    # machine's release, whatever the processor: the installed libc6-dev's.
+    current=$(dpkg-query --show --showformat="\${source:Version}" "libc6-dev:$(dpkg --print-architecture)") ||
+        framework_failure "dpkg-query cannot say the version of libc6-dev"
+    libc_entry=$(grep -A 2 -E '^  /[^ ]*/libc\.a$' "$notices" | tr -s '[:space:]' ' ')
+    libc_package=$(grep -oE 'from the package [^ ]+ [^ ]+' <<<"$libc_entry") || true
+    [[ ${glibc##* } == "$current" ]] ||
+        fail "the program embeds glibc ${glibc##* } (${libc_package:-from no package named})," \
+            "not $current, the glibc of the installed libc6-dev, which Debian's security team" \
+            "ships for this release"
     ;;
 MZ*)
     expect_name MinGW-w64

@@ -7,7 +7,10 @@
 # with CAR_REPORT_PROGRAM_LINK_OPTIONS=-L<folder>. Here a copy of the
 # compiler's libc.a in a folder of this script's is linked in, in a build of
 # its own; the linker's map must name that copy as the library it took
-# members from, and the relinked program must print the report.
+# members from, and the relinked program must print the report. The option
+# reaches the program's link alone: the folder also holds a libc.so that no
+# link can take, and every target of the build, the unit tests among them,
+# must still build.
 #
 # usage: relink.sh
 # SOURCE_DIR, CMAKE_COMMAND and CXX_COMPILER come from the environment.
@@ -25,15 +28,18 @@ libc=$("$compiler" -print-file-name=libc.a) || framework_failure "$compiler cann
 libraries=$work/changed-libraries
 mkdir "$libraries"
 cp "$libc" "$libraries/libc.a"
+echo "not a library: CAR_REPORT_PROGRAM_LINK_OPTIONS reached a link other than car_report's" \
+    >"$libraries/libc.so"
 build=$work/relinked
 map=$work/relinked.map
 log=$work/relink.log
 if ! (cd "$source_dir" &&
     "$cmake" --preset release -B "$build" \
         "-DCAR_REPORT_PROGRAM_LINK_OPTIONS=-L$libraries;-Wl,-Map=$map" &&
-    "$cmake" --build "$build" --target car_report) >"$log" 2>&1; then
-    cat "$log" >&2
-    fail "the release preset could not relink car_report with -L$libraries"
+    "$cmake" --build "$build") >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    fail "the release preset could not build every target with car_report relinked with" \
+        "-L$libraries"
     finish
 fi
 
