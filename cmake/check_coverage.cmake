@@ -3,8 +3,9 @@
 #
 # Fails unless gcovr's JSON summary measured every file in SOURCES, and the
 # tests ran at least one line of each, naming each file that it lacks.
-# usage: cmake -DSUMMARY=<summary.json> "-DSOURCES=<file;...>" -P check_coverage.cmake
-# SOURCES are relative to the source root, as gcovr names them.
+# usage: cmake -DSUMMARY=<summary.json> -DROOT=<sources> "-DSOURCES=<file;...>"
+#              -P check_coverage.cmake
+# SOURCES are full paths; gcovr names each file relative to ROOT.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${SUMMARY}" summary)
 string(JSON count LENGTH "${summary}" files)
@@ -16,6 +17,7 @@ foreach(i RANGE ${count})
     endif()
     string(JSON covered GET "${summary}" files ${i} line_covered)
     if(covered GREATER 0)
+        cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${ROOT}")
         list(APPEND run "${name}")
     endif()
 endforeach()

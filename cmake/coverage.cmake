@@ -18,11 +18,6 @@ target_compile_options(car_report_build_settings INTERFACE --coverage)
 target_link_options(car_report_build_settings INTERFACE --coverage)
 find_program(GCOVR gcovr REQUIRED)
 set(coverage_dir "${PROJECT_BINARY_DIR}/coverage")
-set(covered "")
-foreach(source IN LISTS car_report_own_sources)
-    cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    list(APPEND covered "${source}")
-endforeach()
 add_custom_target(coverage
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${coverage_dir}"
     COMMAND "${GCOVR}" --root "${PROJECT_SOURCE_DIR}" --object-directory "${PROJECT_BINARY_DIR}"
@@ -30,8 +25,8 @@ add_custom_target(coverage
             --exclude-throw-branches --exclude-unreachable-branches
             --print-summary --html-details "${coverage_dir}/index.html"
             --json-summary "${coverage_dir}/summary.json" "${PROJECT_BINARY_DIR}"
-    COMMAND "${CMAKE_COMMAND}" "-DSUMMARY=${coverage_dir}/summary.json" "-DSOURCES=${covered}"
-            -P "${CMAKE_CURRENT_LIST_DIR}/check_coverage.cmake"
+    COMMAND "${CMAKE_COMMAND}" "-DSUMMARY=${coverage_dir}/summary.json" "-DROOT=${PROJECT_SOURCE_DIR}"
+            "-DSOURCES=${car_report_own_sources}" -P "${CMAKE_CURRENT_LIST_DIR}/check_coverage.cmake"
     COMMAND "${CMAKE_COMMAND}" -E echo "HTML report: ${coverage_dir}/index.html"
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     VERBATIM

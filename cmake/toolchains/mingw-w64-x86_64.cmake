@@ -11,7 +11,6 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(triplet x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
-set(CMAKE_RC_COMPILER ${triplet}-windres)
 
 # Headers and libraries from the target's tree only, tools from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
