@@ -25,8 +25,9 @@ add_custom_target(coverage
             --exclude-throw-branches --exclude-unreachable-branches
             --print-summary --html-details "${coverage_dir}/index.html"
             --json-summary "${coverage_dir}/summary.json" "${PROJECT_BINARY_DIR}"
-    COMMAND "${CMAKE_COMMAND}" "-DSUMMARY=${coverage_dir}/summary.json" "-DROOT=${PROJECT_SOURCE_DIR}"
-            "-DSOURCES=${car_report_own_sources}" -P "${CMAKE_CURRENT_LIST_DIR}/check_coverage.cmake"
+    COMMAND "${CMAKE_COMMAND}" "-DSUMMARY=${coverage_dir}/summary.json"
+            "-DROOT=${PROJECT_SOURCE_DIR}" "-DSOURCES=${car_report_own_sources}"
+            -P "${CMAKE_CURRENT_LIST_DIR}/check_coverage.cmake"
     COMMAND "${CMAKE_COMMAND}" -E echo "HTML report: ${coverage_dir}/index.html"
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     VERBATIM

@@ -6,8 +6,9 @@
 # CAR_REPORT_PACKAGES the notices and, on Linux, the Debian package, and
 # where the build is not a cross build, the source archive: one for each
 # release, made beside the build machine's own archives. Their bytes depend
-# on the sources and the release date alone. Each tool a package needs is looked
-# for here, so that a configure that lacks it stops, naming its package.
+# on the sources and the release date alone. Each tool a package needs is
+# looked for here, so that a configure that lacks it stops, naming its
+# package.
 #
 # Sets, for the package tests: car_report_archive, the archive's file name
 # (it unpacks to a folder of that name without its suffix);
@@ -78,7 +79,8 @@ if(CAR_REPORT_PACKAGES AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
                     COMMAND xargs "${DPKG_ARCHITECTURE}" -qDEB_HOST_ARCH -t
                     OUTPUT_VARIABLE CPACK_CAR_REPORT_DEB_ARCHITECTURE
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
-    set(CPACK_CAR_REPORT_DEB_STEM "car-report_${PROJECT_VERSION}_${CPACK_CAR_REPORT_DEB_ARCHITECTURE}")
+    set(CPACK_CAR_REPORT_DEB_STEM
+        "car-report_${PROJECT_VERSION}_${CPACK_CAR_REPORT_DEB_ARCHITECTURE}")
     set(car_report_deb "${CPACK_CAR_REPORT_DEB_STEM}.deb")
     list(APPEND CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/deb.cmake")
 endif()
@@ -92,7 +94,8 @@ if(CAR_REPORT_PACKAGES AND NOT CMAKE_CROSSCOMPILING)
     if(checkout)
         set(CPACK_CAR_REPORT_SOURCE_ARCHIVE "${car_report_source_archive}")
         set(CPACK_CAR_REPORT_SOURCE_ROOT "${PROJECT_NAME}-${PROJECT_VERSION}")
-        list(APPEND CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/archives/source_archive.cmake")
+        list(APPEND CPACK_POST_BUILD_SCRIPTS
+             "${PROJECT_SOURCE_DIR}/packaging/archives/source_archive.cmake")
     else()
         message(STATUS "No source archive: the sources are no git checkout of their own, or git "
                        "is missing")

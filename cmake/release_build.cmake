@@ -71,7 +71,8 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         # searched before the cross compiler's own.
         set(libc_dir "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}")
         if(NOT EXISTS "${libc_dir}/libc.a")
-            execute_process(COMMAND dpkg-architecture -t "${CMAKE_LIBRARY_ARCHITECTURE}" -qDEB_HOST_ARCH
+            execute_process(COMMAND dpkg-architecture -t "${CMAKE_LIBRARY_ARCHITECTURE}"
+                                    -qDEB_HOST_ARCH
                             OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
             message(FATAL_ERROR "The release program embeds Debian's current C library for "
                                 "${CMAKE_LIBRARY_ARCHITECTURE}, libc6-dev:${arch}, which is not "

@@ -32,8 +32,8 @@ function(copy_sources_as_they_stand dir destination)
     if(checkout)
         execute_process(COMMAND "${GIT_PROGRAM}" -C "${dir}" -c core.quotePath=false
                                 ls-files --cached --others --exclude-standard
-                        OUTPUT_VARIABLE listed COMMAND_ERROR_IS_FATAL ANY)
-        string(REGEX REPLACE "\n$" "" listed "${listed}")
+                        OUTPUT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE
+                        COMMAND_ERROR_IS_FATAL ANY)
         string(REPLACE "\n" ";" listed "${listed}")
     else()
         file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${dir}" "${dir}/*")

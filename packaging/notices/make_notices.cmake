@@ -51,8 +51,8 @@ endfunction()
 # folders, are ours.
 execute_process(COMMAND awk [[/^\/[^ (]+\.a\(/ { split($1, part, /[()]/); print part[1] "\t" part[2] }
                               /^LOAD \/[^ ]+\.o$/ { print $2 }]] "${MAP}"
-                COMMAND sort -u COMMAND cut -f 1 OUTPUT_VARIABLE taken COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "\n$" "" taken "${taken}")
+                COMMAND sort -u COMMAND cut -f 1 OUTPUT_VARIABLE taken OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" taken "${taken}")
 foreach(file IN LISTS taken)
     cmake_path(NORMAL_PATH file)
@@ -90,12 +90,12 @@ foreach(file IN LISTS files)
     endif()
     set(what "an object file")
     if(file MATCHES "\\.a$")
-        set(count 0)
-        foreach(member_of IN LISTS members)
-            if(member_of STREQUAL file)
-                math(EXPR count "${count} + 1")
-            endif()
-        endforeach()
+        # members holds a library once for each member taken from it.
+        set(others ${members})
+        list(REMOVE_ITEM others "${file}")
+        list(LENGTH members all)
+        list(LENGTH others rest)
+        math(EXPR count "${all} - ${rest}")
         set(what "${count} of this library's members")
     endif()
     string(APPEND listing "  ${file}\n      ${what}, from the package ${package} ${version} "
