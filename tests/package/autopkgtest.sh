@@ -45,7 +45,7 @@ port=80
 timeout 20 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null ||
     skip "Debian's packages cannot be reached at $mirror"
 
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 [[ -n $release ]] || framework_failure "/etc/os-release names no release (VERSION_CODENAME)"
 if ! mmdebstrap --mode=unshare --variant=apt "$release" "$work/testbed.tar" "$mirror" \
     >"$work/mmdebstrap.log" 2>&1; then

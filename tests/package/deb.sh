@@ -77,8 +77,8 @@ program_facts=$(printf '%s\n' "$target" "$class" "$endian")
 # Built-Using: the source of the C library that Debian's security team ships
 # for this machine's release, which every Linux release program embeds,
 # whatever its processor: that of the installed libc6-dev, this machine's own.
-source=$(dpkg-query --show --showformat="\${source:Package} (= \${source:Version})" \
-    "libc6-dev:$(dpkg --print-architecture)") ||
+here=$(dpkg --print-architecture) || framework_failure "dpkg cannot name this machine's architecture"
+source=$(dpkg-query --show --showformat="\${source:Package} (= \${source:Version})" "libc6-dev:$here") ||
     framework_failure "dpkg-query cannot say the source of libc6-dev"
 built_using=$(field Built-Using)
 [[ $built_using == "$source" ]] ||

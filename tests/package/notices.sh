@@ -74,7 +74,8 @@ case ${magic// /} in
     fi
     # It is the C library that Debian's security team ships for this
     # machine's release, whatever the processor: the installed libc6-dev's.
-    current=$(dpkg-query --show --showformat="\${source:Version}" "libc6-dev:$(dpkg --print-architecture)") ||
+    here=$(dpkg --print-architecture) || framework_failure "dpkg cannot name this machine's architecture"
+    current=$(dpkg-query --show --showformat="\${source:Version}" "libc6-dev:$here") ||
         framework_failure "dpkg-query cannot say the version of libc6-dev"
     libc_entry=$(grep -A 2 -E '^  /[^ ]*/libc\.a$' "$notices" | tr -s '[:space:]' ' ')
     libc_package=$(grep -oE 'from the package [^ ]+ [^ ]+' <<<"$libc_entry") || true
