@@ -14,9 +14,9 @@
 #   DSC  its source package
 # DEBIAN_MIRROR, from the environment, names the mirror (by default
 # http://deb.debian.org/debian).
-# Skipped where it cannot run: a package for another architecture, a user
-# without subordinate ids for the runner's namespace (/etc/subuid), or no way
-# to Debian's packages.
+# Skipped where it cannot run: a package for another architecture, no user
+# namespace (as in a chroot), a user without subordinate ids for the
+# runner's namespace (/etc/subuid), or no way to Debian's packages.
 # shellcheck source=tests/shared/init.sh
 . "$(dirname "$0")/../shared/init.sh"
 
@@ -34,6 +34,8 @@ architecture=$(dpkg-deb --field "$deb" Architecture) ||
     framework_failure "dpkg-deb cannot read the fields of $deb"
 here=$(dpkg --print-architecture)
 [[ $architecture == "$here" ]] || skip "the package is for $architecture; this machine is $here"
+# The kernel refuses a user namespace to a process in a chroot, for one.
+namespace=$(unshare --user true 2>&1) || skip "no user namespace can be made here: $namespace"
 user=$(id -un)
 grep -qs "^$user:" /etc/subuid ||
     skip "$user has no subordinate ids in /etc/subuid for the runner's namespace" \
