@@ -29,26 +29,27 @@ description=${3:?$usage}
 require_tool dpkg-parsechangelog dpkg-dev
 
 changelog=$source_dir/debian/changelog
-entry_version=$(dpkg-parsechangelog -l "$changelog" -S Version) ||
-    framework_failure "dpkg-parsechangelog cannot read debian/changelog"
+# usage: entry FIELD: the FIELD of debian/changelog's newest entry.
+entry() {
+    dpkg-parsechangelog -l "$changelog" -S "$1" ||
+        framework_failure "dpkg-parsechangelog cannot read the $1 of debian/changelog"
+}
+entry_version=$(entry Version) || exit
 [[ $entry_version == "$version" ]] ||
     fail "debian/changelog's newest entry is version $entry_version, but CMakeLists.txt's" \
         "project() is $version: add an entry (dch --newversion $version) or change CMakeLists.txt"
-timestamp=$(dpkg-parsechangelog -l "$changelog" -S Timestamp) ||
-    framework_failure "dpkg-parsechangelog cannot read the date of debian/changelog"
+timestamp=$(entry Timestamp) || exit
 entry_date=$(date -u -d "@$timestamp" +%F) || framework_failure "date cannot read $timestamp"
 [[ $entry_date == "$release_date" ]] ||
     fail "debian/changelog's newest entry is dated $entry_date, but CMakeLists.txt's" \
         "CAR_REPORT_RELEASE_DATE is $release_date: change one to match the other"
 
 maintainer=$(sed -n 's/^Maintainer: //p' "$source_dir/debian/control")
-signer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer) ||
-    framework_failure "dpkg-parsechangelog cannot read who signed debian/changelog"
+signer=$(entry Maintainer) || exit
 [[ $signer == "$maintainer" ]] ||
     fail "debian/changelog's newest entry is signed by '$signer', not by debian/control's" \
         "Maintainer, '$maintainer': sign it as HACKING.md's Release says"
-distribution=$(dpkg-parsechangelog -l "$changelog" -S Distribution) ||
-    framework_failure "dpkg-parsechangelog cannot read the distribution of debian/changelog"
+distribution=$(entry Distribution) || exit
 [[ $distribution != UNRELEASED ]] ||
     fail "debian/changelog's newest entry, version $version, is UNRELEASED, but CMakeLists.txt" \
         "releases it: give it a distribution, as HACKING.md's Release says"

@@ -40,12 +40,7 @@ user=$(id -un)
 grep -qs "^$user:" /etc/subuid ||
     skip "$user has no subordinate ids in /etc/subuid for the runner's namespace" \
         "(usermod --add-subuids, as HACKING.md's Tools does for root)"
-host=${mirror#*://}
-host=${host%%/*}
-port=80
-[[ $mirror != https://* ]] || port=443
-timeout 20 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null ||
-    skip "Debian's packages cannot be reached at $mirror"
+skip_unless_reachable "$mirror" "Debian's packages"
 
 release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 [[ -n $release ]] || framework_failure "/etc/os-release names no release (VERSION_CODENAME)"

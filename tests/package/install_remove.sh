@@ -33,12 +33,7 @@ architecture=$(dpkg-deb --field "$deb" Architecture) ||
 here=$(dpkg --print-architecture)
 [[ $architecture == "$here" ]] || skip "the package is for $architecture; this machine is $here"
 # The mirror answers, or the chroot cannot be made.
-host=${mirror#*://}
-host=${host%%/*}
-port=80
-[[ $mirror != https://* ]] || port=443
-timeout 20 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null ||
-    skip "Debian's packages cannot be reached at $mirror"
+skip_unless_reachable "$mirror" "Debian's packages"
 
 # What runs in the chroot: man-db before the chroot is recorded, as a user
 # has it; then, with the package installed, its program and its page.

@@ -39,6 +39,15 @@ require_tool() {
     command -v "$1" >/dev/null || framework_failure "$1 is missing (Debian package $2)"
 }
 
+# usage: skip_unless_reachable URL WHAT: skips the check, saying that WHAT
+# cannot be reached, where nothing answers at URL's host and port in 20 s.
+skip_unless_reachable() {
+    local host=${1#*://} port=80
+    host=${host%%/*}
+    [[ $1 != https://* ]] || port=443
+    timeout 20 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null || skip "$2 cannot be reached at $1"
+}
+
 # usage: own_git_checkout DIR: true where DIR is the top of a git checkout,
 # not a folder inside another one (a tree unpacked from an archive there).
 own_git_checkout() {
