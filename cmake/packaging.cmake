@@ -63,7 +63,7 @@ if(CAR_REPORT_PACKAGES AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # made by Debian's tools from debian/ (packaging/deb.cmake).
     set(what "The Debian package of the package presets")
     require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev "${what}")
-    require_program(DPKG_BUILDPACKAGE dpkg-buildpackage dpkg-dev "${what}")
+    require_program(CPACK_CAR_REPORT_DPKG_BUILDPACKAGE dpkg-buildpackage dpkg-dev "${what}")
     require_program(DH dh debhelper "${what}")
     # A version bumped in CMakeLists.txt alone would make a package of the
     # old version beside archives of the new: say so now, not after the build.

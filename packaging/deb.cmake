@@ -22,7 +22,7 @@ file(REMOVE_RECURSE "${work}")
 copy_sources_as_they_stand("${CPACK_CAR_REPORT_SOURCE_DIR}" "${work}/sources")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_OPTIONS=nocheck
-            dpkg-buildpackage --build=full --no-sign --build-profiles=nocheck
+            "${CPACK_CAR_REPORT_DPKG_BUILDPACKAGE}" --build=full --no-sign --build-profiles=nocheck
             "--host-arch=${CPACK_CAR_REPORT_DEB_ARCHITECTURE}"
     WORKING_DIRECTORY "${work}/sources" OUTPUT_FILE "${log}" ERROR_FILE "${log}"
     RESULT_VARIABLE status)

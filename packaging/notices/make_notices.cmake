@@ -22,11 +22,11 @@
 # holds the link's libc.a, and the source of its code), empty where there is
 # none (MinGW-w64's C runtime is not libc.a).
 #
-# usage: cmake -DMAP=<linker map> -DBUILD_DIR=<build> -DSOURCE_DIR=<sources>
-#              -DPROGRAM=<name> -DRELEASE=<as "car_report 1.0.0 for Linux-x86_64">
+# usage: cmake -DDPKG_QUERY=<dpkg-query> -DMAP=<linker map> -DBUILD_DIR=<build>
+#              -DSOURCE_DIR=<sources> -DPROGRAM=<name> -DRELEASE=<as "car_report 1.0.0 for Linux-x86_64">
 #              -DSOURCE_ARCHIVE=<file name> -DNOTICES=<file> -DDEBIAN_NOTICES=<file>
 #              -DBUILT_USING=<file> -P make_notices.cmake
-# Needs dpkg-query (Debian package dpkg) and awk.
+# Needs dpkg-query (Debian package dpkg), which configure found, and awk.
 cmake_minimum_required(VERSION 3.25)
 # Each list and text below is built up from nothing: a script's variables
 # start undefined, which CMake reads as empty.
@@ -39,7 +39,7 @@ endfunction()
 # usage: query(RESULT ARGS...): RESULT is the list of lines dpkg-query prints,
 # for what it knows of what it is asked.
 function(query result)
-    execute_process(COMMAND dpkg-query ${ARGN} OUTPUT_VARIABLE output ERROR_QUIET
+    execute_process(COMMAND "${DPKG_QUERY}" ${ARGN} OUTPUT_VARIABLE output ERROR_QUIET
                     OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REPLACE "\n" ";" output "${output}")
     set(${result} "${output}" PARENT_SCOPE)

@@ -17,8 +17,9 @@ set(notices "${PROJECT_BINARY_DIR}/notices/THIRD-PARTY-NOTICES")
 set(debian "${PROJECT_BINARY_DIR}/notices/debian")
 add_custom_command(
     OUTPUT "${notices}" "${debian}/THIRD-PARTY-NOTICES" "${debian}/built-using"
-    COMMAND "${CMAKE_COMMAND}" "-DMAP=${car_report_link_map}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
-            "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DPROGRAM=$<TARGET_FILE_NAME:car_report>"
+    COMMAND "${CMAKE_COMMAND}" "-DDPKG_QUERY=${DPKG_QUERY}" "-DMAP=${car_report_link_map}"
+            "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "-DPROGRAM=$<TARGET_FILE_NAME:car_report>"
             "-DRELEASE=${PROJECT_NAME} ${PROJECT_VERSION} for ${CPACK_SYSTEM_NAME}"
             "-DSOURCE_ARCHIVE=${car_report_source_archive}" "-DNOTICES=${notices}"
             "-DDEBIAN_NOTICES=${debian}/THIRD-PARTY-NOTICES" "-DBUILT_USING=${debian}/built-using"
