@@ -34,7 +34,7 @@
 
 deb=${1:?usage: deb.sh DEB PROGRAM VERSION}
 if [[ $deb == --none-set-up ]]; then
-    fail "this Linux release build set up no Debian package (CMakeLists.txt, packaging/deb/)"
+    fail "this Linux release build set up no Debian package (cmake/packaging.cmake, packaging/deb.cmake)"
     finish
 fi
 archived_program=${2:?usage: deb.sh DEB PROGRAM VERSION}
